@@ -1,0 +1,7 @@
+#include "app/game.h"
+
+namespace roost {
+
+void StartGame() {}
+
+}  // namespace roost
