@@ -1,0 +1,143 @@
+#include "platform/storage/prefs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/core/fault.h"
+#include "platform/core/format.h"
+#include "platform/core/log.h"
+#include "platform/core/numbers.h"
+#include "platform/storage/prefs_file.h"
+
+namespace roost::Prefs {
+namespace {
+
+struct Entry {
+  SqlValue value;
+  bool wrongKindLogged = false;
+};
+
+struct KeyHash : std::hash<std::string_view> {
+  using is_transparent = void;
+};
+
+std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries;
+PrefsFile::Values uncommitted;
+std::optional<PrefsFile> file;
+bool commitsAreFailing = false;
+
+Entry* FindEntry(std::string_view key) {
+  const auto found = entries.find(key);
+  return found == entries.end() ? nullptr : &found->second;
+}
+
+template <class Kind>
+const Kind* Find(std::string_view key) {
+  Entry* entry = FindEntry(key);
+  if (!entry) return nullptr;
+  const Kind* value = std::get_if<Kind>(&entry->value);
+  if (!value && !std::exchange(entry->wrongKindLogged, true)) {
+    Log::Warning(Format("The preference \"{0}\" holds the wrong kind of value", key));
+  }
+  return value;
+}
+
+void Set(std::string_view key, SqlValue value) {
+  const Entry* entry = FindEntry(key);
+  if (entry && entry->value == value) return;
+  uncommitted[std::string(key)] = value;
+  entries[std::string(key)] = {std::move(value)};
+}
+
+}  // namespace
+
+bool Has(std::string_view key) { return FindEntry(key) != nullptr; }
+
+int GetInt(std::string_view key, int fallback) {
+  const auto* value = Find<std::int64_t>(key);
+  return value ? SaturatingCast<int>(*value) : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+  const auto* value = Find<double>(key);
+  const bool fits = value && std::abs(*value) <= std::numeric_limits<float>::max();
+  return fits ? static_cast<float>(*value) : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+  const auto* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+bool GetBool(std::string_view key, bool fallback) { return GetInt(key, fallback ? 1 : 0) == 1; }
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+void SetFloat(std::string_view key, float value) { Set(key, std::isnan(value) ? 0.0 : value); }
+void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+
+void Delete(std::string_view key) {
+  if (entries.erase(std::string(key)) > 0) uncommitted[std::string(key)] = {};
+}
+
+std::vector<std::string> Keys() {
+  std::vector<std::string> keys;
+  for (const auto& [key, entry] : entries) keys.push_back(key);
+  std::ranges::sort(keys);
+  return keys;
+}
+
+std::string Describe(std::string_view key) {
+  const Entry* entry = FindEntry(key);
+  if (!entry) return "";
+  if (const auto* integer = std::get_if<std::int64_t>(&entry->value))
+    return Format("{0}", *integer);
+  return std::holds_alternative<double>(entry->value) ? Format("{0}", GetFloat(key))
+                                                      : GetString(key);
+}
+
+void KeepUnreadable(std::string_view key) {
+  const std::string aside = Format("{0}.unreadable", key);
+  const Entry* entry = FindEntry(key);
+  const Entry* kept = FindEntry(aside);
+  if (!entry || (kept && kept->value == entry->value)) return;
+  Log::Error(Format("The preference \"{0}\" is unreadable, and kept as \"{1}\"", key, aside));
+  Set(aside, entry->value);
+}
+
+bool Commit() {
+  if (uncommitted.empty()) return true;
+  try {
+    if (file) file->Write(uncommitted);
+  } catch (const DatabaseError& error) {
+    if (!std::exchange(commitsAreFailing, true)) {
+      Log::Error(Format("Progress could not be saved, and will be tried again: {0}", error.what()));
+    }
+    return false;
+  }
+  if (std::exchange(commitsAreFailing, false)) Log::Info("Progress is being saved again");
+  uncommitted.clear();
+  return true;
+}
+
+void Open(const std::string& path) {
+  Close();
+  PrefsFile::Values values;
+  try {
+    file.emplace(path, values);
+  } catch (const std::runtime_error& error) {
+    throw FatalError(Format("Cannot open the saved game {0}: {1}.", path, error.what()));
+  }
+  for (auto& [key, value] : values) entries[key] = {std::move(value)};
+}
+
+void Close() {
+  file.reset();
+  entries.clear();
+  uncommitted.clear();
+  commitsAreFailing = false;
+}
+
+}  // namespace roost::Prefs

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The preference store, which holds all of the player's state: an integer, a real or a text under
+/// each key. Reads come from memory, and the writes of one frame reach the disk together. Until it
+/// is opened the store lives in memory only.
+///
+/// stored_value.h declares one key as a property, and stored_record.h keeps JSON records.
+namespace roost::Prefs {
+
+bool Has(std::string_view key);
+
+/// Each gives `fallback` when the key is missing or holds another kind of value.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+
+/// A flag is an integer, true only when it is 1.
+bool GetBool(std::string_view key, bool fallback = false);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void SetBool(std::string_view key, bool value);
+
+void Delete(std::string_view key);
+
+/// Sorted.
+std::vector<std::string> Keys();
+
+/// The key's value as text, whatever its kind; empty when the key is missing.
+std::string Describe(std::string_view key);
+
+/// Copies a value that makes no sense to "<key>.unreadable", before a default replaces it.
+void KeepUnreadable(std::string_view key);
+
+/// Writes what has changed, as one transaction; the engine calls it at the end of each frame. On
+/// failure it logs and returns false, and the changes go with the next call.
+bool Commit();
+
+/// Replaces what is in memory by the file's contents. Throws `FatalError`.
+void Open(const std::string& path);
+
+/// Lets go of the file and empties the store. What was not committed is lost.
+void Close();
+
+}  // namespace roost::Prefs
