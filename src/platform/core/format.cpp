@@ -86,7 +86,7 @@ std::optional<std::string> FillPlaceholder(std::string_view inside,
 
 }  // namespace
 
-std::string Format(std::string_view pattern, std::span<const FormatArgument> arguments) {
+std::string FormatAll(std::string_view pattern, std::span<const FormatArgument> arguments) {
   std::string result;
   while (!pattern.empty()) {
     const bool escaped = pattern.starts_with("{{") || pattern.starts_with("}}");

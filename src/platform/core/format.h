@@ -35,7 +35,7 @@ FormatArgument ToFormatArgument(const T& value) {
   }
 }
 
-std::string Format(std::string_view pattern, std::span<const FormatArgument> arguments);
+std::string FormatAll(std::string_view pattern, std::span<const FormatArgument> arguments);
 
 }  // namespace detail
 
@@ -50,7 +50,7 @@ template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
   const std::array<detail::FormatArgument, sizeof...(Args)> arguments{
       detail::ToFormatArgument(args)...};
-  return detail::Format(pattern, arguments);
+  return detail::FormatAll(pattern, arguments);
 }
 
 }  // namespace roost
