@@ -114,7 +114,9 @@ void AddNote(const Note& note, Recording& recording, Chance& chance) {
   }
 }
 
-float Loudness(const StereoFrame& frame) { return std::max(std::abs(frame[0]), std::abs(frame[1])); }
+float Loudness(const StereoFrame& frame) {
+  return std::max(std::abs(frame[0]), std::abs(frame[1]));
+}
 
 float Peak(const Recording& recording) {
   return Loudness(std::ranges::max(recording, {}, Loudness));

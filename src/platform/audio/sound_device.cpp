@@ -64,7 +64,8 @@ void Amplify(void*, Uint8* bytes, int byteCount) {
   for (float& sample : std::span(reinterpret_cast<float*>(bytes), byteCount / sizeof(float))) {
     sample *= gain;
     const float excess = std::abs(sample) - kLimiterKnee;
-    if (excess > 0) sample = std::copysign(kLimiterKnee + kRoom * std::tanh(excess / kRoom), sample);
+    if (excess > 0)
+      sample = std::copysign(kLimiterKnee + kRoom * std::tanh(excess / kRoom), sample);
   }
 }
 

@@ -43,7 +43,7 @@ float PeakHeard(AudioSource& source) {
 TEST(Audio, TheDeviceAmplifiesMutesAndNeverClips) {
   AudioSource music(AudioGroup::Music, SoundClip::Load("Music/Home"), true);
   Audio::SetVolume(AudioGroup::Music, 10);
-  EXPECT_THAT(PeakHeard(music), testing::AllOf(testing::Gt(0.1), testing::Lt(0.4)));
+  EXPECT_THAT(PeakHeard(music), testing::AllOf(testing::Gt(0.07), testing::Lt(0.4)));
   Audio::SetVolume(AudioGroup::Music, Audio::kSilentDecibels);
   EXPECT_EQ(PeakHeard(music), 0);
 

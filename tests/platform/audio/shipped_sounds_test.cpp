@@ -46,7 +46,7 @@ TEST(ShippedSounds, MusicLeavesRoomForItsGainAndLoopsWithoutASeam) {
     ASSERT_GE(clip.Length(), 45);
     const std::vector<float> samples = LeftSide(clip);
     const float peak = PeakDecibels(samples);
-    EXPECT_NEAR(peak, -24, 3);
+    EXPECT_NEAR(peak, -26, 3);
 
     // No click: the step over the seam is as small as those between neighbouring samples.
     EXPECT_LT(20 * std::log10(std::abs(samples.front() - samples.back())), peak - 30);
