@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <set>
 #include <thread>
@@ -12,9 +13,9 @@
 namespace roost {
 namespace {
 
-constexpr int kCandidates = 6;
-constexpr int kGamesToChoose = 16;
-constexpr int kGamesToMeasure = 50;
+constexpr int kCandidates = 10;
+constexpr int kGamesToChoose = 24;
+constexpr int kGamesToMeasure = 100;
 /// An event counts the birds with the ids below this.
 constexpr int kCommonBirds = 3;
 
@@ -24,12 +25,17 @@ constexpr int kTutorialSlots = 4;
 
 /// The colour of each set: new birds first, then mostly the common ones, then any.
 std::vector<int> ChooseColours(const Plan& plan, const WaveShape& shape, Dice& dice) {
-  std::vector<int> ids(plan.maxBirdId + 1);
-  std::iota(ids.begin(), ids.end(), 0);
-  dice.Shuffle(ids);
+  std::vector<int> shuffled(plan.maxBirdId + 1);
+  std::iota(shuffled.begin(), shuffled.end(), 0);
+  dice.Shuffle(shuffled);
   const int rested = dice.Below(kCommonBirds * 2);
-  std::ranges::stable_partition(ids, [&](int id) { return id < kCommonBirds && id != rested; });
-  std::ranges::stable_partition(ids, [&](int id) { return id >= plan.firstNewBirdId; });
+  std::multimap<int, int> byPriority;
+  for (const int id : shuffled) {
+    const bool common = id < kCommonBirds && id != rested;
+    byPriority.emplace(id >= plan.firstNewBirdId ? 0 : common ? 1 : 2, id);
+  }
+  std::vector<int> ids;
+  for (const auto& [priority, id] : byPriority) ids.push_back(id);
   ids.resize(shape.sets - shape.doubled);
   dice.Shuffle(ids);
   for (int i = 0; i < shape.doubled; ++i) ids.push_back(ids[i]);
@@ -65,20 +71,18 @@ void AddWave(Level& level, std::vector<int> cells, int slots) {
 
 /// Deals a few candidates, and takes the provable one nearest to the planned difficulty.
 std::optional<ProvedLevel> TryPlan(TableKind table, int number, const Plan& plan, Dice& dice) {
-  std::vector<ProvedLevel> candidates(kCandidates);
-  for (auto& [level, proof, winRate] : candidates) {
+  std::multimap<double, Level> byDistance;
+  while (byDistance.size() < kCandidates) {
+    Level level;
     level.level = number;
     if (table == TableKind::Main && number == 1) AddWave(level, kTutorialWave, kTutorialSlots);
     for (const WaveShape& shape : plan.waves) {
       AddWave(level, DealWave(plan, shape, dice), shape.slots);
     }
-    winRate = SimpleWinRate(level, Terms(level, table), kGamesToChoose, dice);
+    const double winRate = SimpleWinRate(level, Terms(level, table), kGamesToChoose, dice);
+    byDistance.emplace(std::abs(winRate - plan.winRate), std::move(level));
   }
-  std::ranges::stable_sort(candidates, {}, [&](const ProvedLevel& candidate) {
-    return std::abs(candidate.winRate - plan.winRate);
-  });
-  for (const ProvedLevel& candidate : candidates) {
-    const Level& level = candidate.level;
+  for (const auto& [distance, level] : byDistance) {
     const Terms terms(level, table);
     const auto proof = Prove(level, terms);
     if (!proof || !SurvivesCages(level, terms, *proof)) continue;

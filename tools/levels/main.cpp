@@ -33,7 +33,8 @@ std::vector<ProvedLevel> Regenerate(TableKind table, const std::string& name, in
   const auto rows = GenerateTable(table, count, threads, [&] {
     const std::lock_guard lock(mutex);
     const std::string bar(++done * kBarLength / count, '#');
-    std::fprintf(stderr, "\r%-16s [%-*s] %d/%d", name.c_str(), kBarLength, bar.c_str(), done, count);
+    std::fprintf(stderr, "\r%-16s [%-*s] %d/%d", name.c_str(), kBarLength, bar.c_str(), done,
+                 count);
   });
   std::fputc('\n', stderr);
   Write("content/tables/" + name + ".json", TableText(rows));

@@ -83,7 +83,8 @@ bool SurvivesCages(const Level& level, const Terms& terms, const Proof& proof) {
   for (unsigned choice = occupied; choice != 0; choice = (choice - 1) & occupied) {
     if (std::popcount(choice) != cages) continue;
     Position caged = start;
-    for (int i = 0; i < branches; ++i) caged.perches[i].cage = (choice >> i & 1) * terms.longestLock;
+    for (int i = 0; i < branches; ++i)
+      caged.perches[i].cage = (choice >> i & 1) * terms.longestLock;
     const bool served = std::ranges::any_of(lines, [&](const MoveLine& line) {
       return (OpeningBranches(line, terms.longestLock) & choice) == 0 && caged.IsWonBy(line);
     });
