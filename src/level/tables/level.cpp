@@ -94,10 +94,17 @@ MODEGAME Level::GetModeType(std::string_view text) {
   return text == "Hidden Birds" ? MODEGAME::HIDDEN_BIRD : MODEGAME::CLASSIC;
 }
 
+const Level* LevelDataSO::Find(int index) const {
+  if (index >= 0 && index < std::ssize(levels)) return &levels[index];
+  Log::Error("The level table has no index " + std::to_string(index));
+  return nullptr;
+}
+
 std::vector<Level> ReadLevelTable(std::string_view path) {
   std::vector<Level> levels;
   if (!Content::Exists(path) || Trim(Content::Read(path)).empty()) return levels;
   const Json rows = Json::Load(path);
+  if (!rows.IsArray()) throw ContentError(path, 0, "the table is not a list of rows");
   levels.reserve(rows.Items().size());
   for (const Json& row : rows.Items()) {
     try {

@@ -47,6 +47,9 @@ struct Level {
 
 /// Holds the records of one table.
 struct LevelDataSO {
+  /// An index outside the table is logged, and gives null.
+  const Level* Find(int index) const;
+
   std::vector<Level> levels;
 };
 
