@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/track.h"
+#include "platform/render/draw_list.h"
+
+namespace roost {
+
+struct RigBone {
+  /// An index below this bone's own, or -1.
+  int parent = -1;
+  /// Relative to the parent's joint.
+  Pose rest;
+};
+
+/// One picture of a skin.
+struct RigPart {
+  int bone = 0;
+  Picture picture;
+  /// From the picture to its bone.
+  Affine placement;
+  Paint paint;
+};
+
+struct RigSkin {
+  std::string name;
+  /// Back to front.
+  std::vector<RigPart> parts;
+};
+
+struct RigEvent {
+  std::string name;
+  float time = 0;
+};
+
+struct RigClip {
+  struct BoneTrack {
+    int bone;
+    Track track;
+  };
+
+  std::string name;
+  float length = 0;
+  std::vector<BoneTrack> tracks;
+  /// In order of time.
+  std::vector<RigEvent> events;
+};
+
+/// A rig file with all that it inherits worked in, shared by every figure that uses it.
+/// docs/art.md describes the file.
+struct RigDefinition {
+  /// The first bone is the root, which sits on the node's pivot.
+  std::vector<RigBone> bones;
+  /// Never empty: a rig that names no skin has one with an empty name.
+  std::vector<RigSkin> skins;
+  std::vector<RigClip> clips;
+  int firstSkin = 0;
+  float mix = 0;
+
+  /// The rig `content/rigs/<name>.xml`, read on first use and kept. Throws `ContentError`.
+  static const RigDefinition& Get(std::string_view name);
+
+  /// Each gives null when there is none of that name.
+  const RigSkin* FindSkin(std::string_view name) const;
+  const RigClip* FindClip(std::string_view name) const;
+
+  /// Sets `poses`, one a bone, to `clip` at `time`, or to the rest pose when there is no clip.
+  void Sample(const RigClip* clip, float time, std::vector<Pose>& poses) const;
+};
+
+}  // namespace roost

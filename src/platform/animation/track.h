@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/ease.h"
+#include "platform/core/geometry.h"
+
+namespace roost {
+
+struct XmlElement;
+
+/// The properties that a clip can key.
+enum class Channel { X, Y, Rotation, ScaleX, ScaleY, Alpha };
+
+/// Where a bone or a node stands at one moment.
+struct Pose {
+  Vec2 position;
+  float rotation = 0;
+  Vec2 scale{1, 1};
+  float alpha = 1;
+
+  /// The pose a fraction `t` of the way to `other`, turning the shorter way round.
+  Pose Blended(const Pose& other, float t) const;
+};
+
+/// The keyframes of one channel.
+class Track {
+ public:
+  struct Key {
+    float time = 0;
+    float value = 0;
+    /// Leads into this key. Without one the value jumps.
+    std::optional<Ease> ease;
+  };
+
+  /// A track for each channel that a `<track>` element keys. `targetAttribute` is the one further
+  /// attribute that the element may have. Throws `ContentError`.
+  static std::vector<Track> Read(const XmlElement& element, std::string_view targetAttribute);
+
+  /// Sets this track's channel of `pose` for `time`: moves and turns add to `rest`, scales multiply
+  /// it, and alpha replaces it.
+  void Apply(float time, const Pose& rest, Pose& pose) const;
+  /// Sets this track's channel of `pose` to that of `source`.
+  void CopyChannel(const Pose& source, Pose& pose) const;
+
+  bool KeysAlpha() const { return _channel == Channel::Alpha; }
+
+ private:
+  Track(Channel channel, std::vector<Key> keys) : _channel(channel), _keys(std::move(keys)) {}
+
+  float KeyedValue(float time) const;
+
+  Channel _channel;
+  std::vector<Key> _keys;
+};
+
+}  // namespace roost
