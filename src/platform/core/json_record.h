@@ -7,6 +7,7 @@
 
 #include "platform/core/content.h"
 #include "platform/core/date_time.h"
+#include "platform/core/fault.h"
 #include "platform/core/format.h"
 #include "platform/core/json.h"
 #include "platform/core/parse.h"
@@ -175,8 +176,9 @@ std::optional<T> ParseRecord(std::string_view text) {
   }
 }
 
-/// Reads a content file, as in `LoadTable<std::vector<Gift>>("tables/gifts.json")`. Throws a
-/// `ContentError` that names the line, or the row and member; an unknown member is one too.
+/// Reads a content file, as in `LoadTable<std::vector<Gift>>("tables/gifts.json")`. The game
+/// cannot run without its tables, so any mistake, an unknown member too, is a `FatalError` that
+/// names the file and the line, or the row and member.
 template <class T>
 T LoadTable(std::string_view path) {
   try {
@@ -184,7 +186,9 @@ T LoadTable(std::string_view path) {
     detail::JsonReader{.rejectsUnknownMembers = true}.Read(Json::Load(path), table);
     return table;
   } catch (const JsonError& error) {
-    throw ContentError(path, 0, error.what());
+    throw FatalError(Format("{0}: {1}", path, error.what()));
+  } catch (const ContentError& error) {
+    throw FatalError(error.what());
   }
 }
 
