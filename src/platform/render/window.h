@@ -31,8 +31,10 @@ struct WindowEvent {
     PointerMove,
     PointerUp,
     Wheel,
-    /// Backspace arrives as "\b" and the return key as "\n".
     Text,
+    Backspace,
+    Enter,
+    Escape,
     Hidden,
     Shown,
     Close

@@ -1,0 +1,93 @@
+#include "platform/render/sdl/atlas.h"
+
+#include <optional>
+
+#include "platform/core/log.h"
+#include "platform/render/draw_list.h"
+
+namespace roost {
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr int kLargestShared = 400;
+constexpr int kShelfStep = 16;
+
+std::optional<SDL_Rect> TakeRoom(Page& page, int width, int height) {
+  const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  auto shelf = std::ranges::find_if(page.shelves, [&](const Page::Shelf& it) {
+    return it.height >= height && it.height <= shelfHeight * 3 / 2 &&
+           it.filled + width <= page.width;
+  });
+  if (shelf == page.shelves.end()) {
+    const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
+    if (top + shelfHeight > page.height) return std::nullopt;
+    shelf = page.shelves.insert(shelf, {top, shelfHeight});
+  }
+  shelf->filled += width;
+  return SDL_Rect{shelf->filled - width, shelf->top, width, height};
+}
+
+}  // namespace
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+Page* Atlas::AddPage(int width, int height) {
+  SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!texture) {
+    Log::Error(std::string("A picture found no room: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return &_pages.emplace_back(Page{{texture, SDL_DestroyTexture}, width, height});
+}
+
+Sprite Atlas::Add(const Raster& raster, std::int64_t frame) {
+  const Bitmap& bitmap = raster.bitmap;
+  if (bitmap.pixels.empty()) return {};
+  const bool small = std::max(bitmap.width, bitmap.height) <= kLargestShared;
+
+  Page* page = nullptr;
+  std::optional<SDL_Rect> room;
+  // The newest first: what appears together is mostly drawn together.
+  for (auto it = _pages.rbegin(); small && !room && it != _pages.rend(); ++it) {
+    page = &*it;
+    if (page->shared) room = TakeRoom(*page, bitmap.width, bitmap.height);
+  }
+  if (!room) {
+    page = small ? AddPage(kPageSize, kPageSize) : AddPage(bitmap.width, bitmap.height);
+    if (!page) return {};
+    page->shared = small;
+    room = small ? TakeRoom(*page, bitmap.width, bitmap.height)
+                 : SDL_Rect{0, 0, bitmap.width, bitmap.height};
+  }
+  SDL_UpdateTexture(page->texture.get(), &*room, bitmap.pixels.data(),
+                    bitmap.width * sizeof(std::uint32_t));
+  page->lastUsed = frame;
+
+  const Vec2 texel{1.F / page->width, 1.F / page->height};
+  const Vec2 lowerLeft(room->x + Raster::kFrame, room->y + room->h - Raster::kFrame);
+  const Vec2 upperRight(room->x + room->w - Raster::kFrame, room->y + Raster::kFrame);
+  return {page, bitmap.area, Stretching(bitmap.area, {lowerLeft * texel, upperRight * texel}),
+          raster.opaque};
+}
+
+const Page* Atlas::LeastRecentlyUsed() const {
+  return _pages.empty() ? nullptr : &*std::ranges::min_element(_pages, {}, &Page::lastUsed);
+}
+
+void Atlas::Remove(const Page* page) {
+  _pages.remove_if([page](const Page& it) { return &it == page; });
+}
+
+std::size_t Atlas::Bytes() const {
+  std::size_t bytes = 0;
+  for (const Page& page : _pages) bytes += sizeof(std::uint32_t) * page.width * page.height;
+  return bytes;
+}
+
+}  // namespace roost

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <list>
+#include <memory>
+
+#include "platform/render/raster/raster_pool.h"
+
+namespace roost {
+
+/// Premultiplied alpha. A vertex with an alpha of 0 adds its light, so glows share a batch too.
+SDL_BlendMode PremultipliedBlend();
+
+/// One texture, holding one large bitmap or many small ones on shelves.
+struct Page {
+  struct Shelf {
+    int top;
+    int height;
+    int filled = 0;
+  };
+
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, SDL_DestroyTexture};
+  int width = 0;
+  int height = 0;
+  std::vector<Shelf> shelves;
+  bool shared = false;
+  /// The frame that last drew from it.
+  std::int64_t lastUsed = 0;
+};
+
+/// A raster's place on its page. One without ink has no page.
+struct Sprite {
+  Page* page = nullptr;
+  /// In the artwork's units.
+  Rect area;
+  Affine toTexture;
+  bool opaque = false;
+};
+
+/// The textures. Small bitmaps share pages, so that a whole flock is drawn in a few batches.
+class Atlas {
+ public:
+  explicit Atlas(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+  Sprite Add(const Raster& raster, std::int64_t frame);
+
+  /// Null when there are no pages.
+  const Page* LeastRecentlyUsed() const;
+  void Remove(const Page* page);
+
+  std::size_t Bytes() const;
+
+ private:
+  Page* AddPage(int width, int height);
+
+  SDL_Renderer* _renderer;
+  std::list<Page> _pages;
+};
+
+}  // namespace roost

@@ -1,0 +1,128 @@
+#include "platform/render/sdl/sprite_cache.h"
+
+#include <utility>
+
+#include "platform/core/fault.h"
+
+namespace roost {
+namespace {
+
+constexpr std::size_t kBudgetBytes = 64 << 20;
+constexpr float kLevelsPerDoubling = 4;
+/// Linear filtering shimmers once a bitmap is drawn at under half its size.
+constexpr int kSurplusLevels = 3;
+constexpr float kLevelTolerance = 0.1F;
+constexpr float kLowestDensity = 1.F / 64;
+constexpr float kLongestSide = 4000;
+constexpr float kMostWindowsOfPixels = 3;
+
+/// In a small window, half a pixel of blur shows. Small artwork then gets extra pixels.
+constexpr float kCoarseWindow = 0.9F;
+constexpr float kSmallArtworkPixels = 400 * 400;
+constexpr int kExtraLevels = 2;
+
+// A size has lasted when it stands still for a moment, or when it keeps coming back.
+constexpr int kStillFrames = 4;
+constexpr int kRecurringFrames = 30;
+
+float DensityOf(int level) { return std::exp2(level / kLevelsPerDoubling); }
+
+}  // namespace
+
+void SpriteCache::BeginFrame(Vec2 canvasSize, float pixelsPerUnit) {
+  _pixelsPerUnit = pixelsPerUnit;
+  _windowPixels = canvasSize.x * canvasSize.y * pixelsPerUnit * pixelsPerUnit;
+  while (_atlas.Bytes() > kBudgetBytes) {
+    const Page* page = _atlas.LeastRecentlyUsed();
+    if (page->lastUsed == _frame) break;
+    for (auto& artworks : _versions) {
+      for (auto& [art, versions] : artworks) {
+        versions.remove_if([&](const Version& it) { return it.sprite && it.sprite->page == page; });
+      }
+    }
+    _atlas.Remove(page);
+  }
+  ++_frame;
+}
+
+int SpriteCache::LevelFor(const Artwork& art, float scale) const {
+  const Vec2 size = art.Bounds().Size();
+  const float highest = std::min(kLongestSide / std::max(size.x, size.y),
+                                 std::sqrt(kMostWindowsOfPixels * _windowPixels / size.x / size.y));
+  const float density = std::max(kLowestDensity, std::min(highest, scale * _pixelsPerUnit));
+  return static_cast<int>(std::ceil(std::log2(density) * kLevelsPerDoubling - kLevelTolerance));
+}
+
+bool SpriteCache::HasLasted(Version& version, float scale) const {
+  if (version.missedAt != _frame) {
+    const bool recent = _frame - version.missedAt <= kRecurringFrames;
+    version.missedFrames = recent ? version.missedFrames + 1 : 1;
+    version.stillFrames = recent && version.missedScale == scale ? version.stillFrames + 1 : 0;
+    version.missedAt = _frame;
+    version.missedScale = scale;
+  }
+  return version.stillFrames >= kStillFrames || version.missedFrames >= kRecurringFrames;
+}
+
+void SpriteCache::Place(Version& version, const DrawItem& item, bool urgent) {
+  if (std::exchange(version.ordered, true)) return;
+  _orders.push_back(
+      {&version, urgent, _pool.Request(*item.art, DensityOf(version.level), item.paint.grey)});
+}
+
+const Sprite* SpriteCache::Find(const DrawItem& item) {
+  Versions& versions = _versions[item.paint.grey][item.art];
+  const auto extraFor = [&](float scale) {
+    const Vec2 pixels = item.art->Bounds().Size() * scale * _pixelsPerUnit;
+    return _pixelsPerUnit < kCoarseWindow && pixels.x * pixels.y < kSmallArtworkPixels
+               ? kExtraLevels
+               : 0;
+  };
+  const auto versionFor = [&](float scale) -> Version& {
+    const int level = LevelFor(*item.art, scale) + extraFor(scale);
+    const auto found = std::ranges::find(versions, level, &Version::level);
+    return found != versions.end() ? *found : versions.emplace_back(Version{level});
+  };
+
+  Version* best = nullptr;
+  if (_exact) {
+    best = &versionFor(item.scale);
+    Place(*best, item, true);
+  } else {
+    const int needed = LevelFor(*item.art, item.scale);
+    const int lowest = needed + extraFor(item.scale) / 2;
+    const auto misfit = [&](const Version& it) {
+      return std::max({0, 2 * (lowest - it.level), it.level - needed - kSurplusLevels});
+    };
+    for (Version& version : versions) {
+      if (version.sprite && (!best || misfit(version) < misfit(*best))) best = &version;
+    }
+    if (!best) {
+      if (std::ranges::none_of(versions, &Version::ordered)) {
+        Place(versionFor(std::max(item.scale, item.restScale)), item, true);
+      }
+    } else if (misfit(*best) > 0 && item.scale > 0) {
+      Version& wanted = versionFor(item.scale);
+      if (HasLasted(wanted, item.scale)) Place(wanted, item, false);
+    }
+  }
+  if (!best || !best->sprite) return nullptr;
+  if (best->sprite->page) best->sprite->page->lastUsed = _frame;
+  return &*best->sprite;
+}
+
+bool SpriteCache::Collect(std::chrono::milliseconds patience) {
+  const auto now = std::chrono::steady_clock::now();
+  const auto take = [&](Order& order) {
+    if (order.raster.wait_until(order.urgent ? now + patience : now) != std::future_status::ready) {
+      return false;
+    }
+    order.version->sprite.emplace();
+    Guarded([&] { order.version->sprite = _atlas.Add(order.raster.get(), _frame); });
+    ++_rasterised;
+    return true;
+  };
+  return std::erase_if(_orders, take) > 0;
+}
+
+}  // namespace roost

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/sdl/atlas.h"
+
+namespace roost {
+
+/// Keeps each artwork rasterised at the sizes at which it is shown, within a memory budget.
+///
+/// Sizes come in levels, four to a doubling. An artwork is first made at its resting size, and at
+/// another only once that size has lasted, so a node that is being scaled makes do with what there
+/// is.
+class SpriteCache {
+ public:
+  /// An `exact` cache gives every item the level that it asks for, whatever came before.
+  SpriteCache(SDL_Renderer* renderer, bool exact) : _atlas(renderer), _exact(exact) {}
+
+  /// Begins a frame, and frees the pages longest unused if memory is short.
+  void BeginFrame(Vec2 canvasSize, float pixelsPerUnit);
+
+  /// The nearest that there is to what `item` needs, which is ordered if it is due. Null until the
+  /// artwork's first raster arrives; otherwise valid until the next frame.
+  const Sprite* Find(const DrawItem& item);
+
+  /// Takes in the finished rasters. For those of artworks that have none yet it waits up to
+  /// `patience`. False when none arrived.
+  bool Collect(std::chrono::milliseconds patience);
+
+  int Rasterised() const { return _rasterised; }
+  std::size_t Bytes() const { return _atlas.Bytes(); }
+
+ private:
+  struct Version {
+    int level;
+    std::optional<Sprite> sprite;
+    bool ordered = false;
+    /// The latest frame in which this level was missed, at what scale, and for how long so far.
+    std::int64_t missedAt = 0;
+    float missedScale = 0;
+    int missedFrames = 0;
+    int stillFrames = 0;
+  };
+  using Versions = std::list<Version>;
+  struct Order {
+    Version* version;
+    bool urgent;
+    std::future<Raster> raster;
+  };
+
+  int LevelFor(const Artwork& art, float scale) const;
+  bool HasLasted(Version& version, float scale) const;
+  void Place(Version& version, const DrawItem& item, bool urgent);
+
+  Atlas _atlas;
+  bool _exact;
+  /// In colour, then in grey.
+  std::unordered_map<const Artwork*, Versions> _versions[2];
+  std::vector<Order> _orders;
+  RasterPool _pool;
+  std::int64_t _frame = 0;
+  float _pixelsPerUnit = 1;
+  float _windowPixels = 0;
+  int _rasterised = 0;
+};
+
+}  // namespace roost

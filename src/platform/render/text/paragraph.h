@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/text/text_layout.h"
+
+using PangoLayout = struct _PangoLayout;
+
+namespace roost {
+
+/// A text shaped at the size `kEm`, whatever its font size. Shrinking it is the same as giving it
+/// longer lines, so a font is only ever loaded at one size.
+class Paragraph {
+ public:
+  Paragraph(std::span<const TextRun> runs, const TextStyle& style);
+
+  /// Breaks the text into lines of at most `width` at `fontSize`, or only at its own line breaks
+  /// for a width of 0. Returns the size that it then takes.
+  Vec2 Break(float fontSize, float width, bool withinWords = false);
+
+  /// Places the glyphs as they were last broken.
+  TextLayout Place() const;
+
+ private:
+  struct Line {
+    float width;
+    float scale;
+  };
+
+  const TextRun& RunAt(int offset) const;
+
+  std::span<const TextRun> _runs;
+  const TextStyle& _style;
+  std::unique_ptr<PangoLayout, void (*)(void*)> _layout;
+  /// Where each run ends, in bytes.
+  std::vector<int> _ends;
+  std::vector<Line> _lines;
+  float _fontSize = 0;
+  Vec2 _size;
+};
+
+}  // namespace roost

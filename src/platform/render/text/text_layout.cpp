@@ -1,0 +1,38 @@
+#include "platform/render/text/text_layout.h"
+
+#include "platform/render/text/paragraph.h"
+
+namespace roost {
+namespace {
+
+constexpr float kShrinkStep = 0.95F;
+constexpr float kDefaultSmallest = 0.5F;
+/// The room above and below the letters, in font sizes, which may stick out of the box.
+constexpr float kLeading = 0.25F;
+constexpr float kWidthTolerance = 0.5F;
+
+}  // namespace
+
+TextLayout TextLayout::Fit(std::span<const TextRun> runs, const TextStyle& style, Vec2 box) {
+  if (runs.empty() || style.fontSize <= 0) return {};
+  const float wanted =
+      style.minFontSize > 0 ? style.minFontSize : style.fontSize * kDefaultSmallest;
+  const float smallest = std::min(wanted, style.fontSize);
+  const float lineWidth = style.wrap && box.x > 0 ? box.x + kWidthTolerance / 2 : 0;
+
+  Paragraph paragraph(runs, style);
+  for (float size = style.fontSize;; size = std::max(smallest, size * kShrinkStep)) {
+    const Vec2 taken = paragraph.Break(size, lineWidth);
+    const bool tooWide = box.x > 0 && taken.x > box.x + kWidthTolerance;
+    const bool tooTall = box.y > 0 && taken.y > box.y + kLeading * size;
+    if (!tooWide && !tooTall) return paragraph.Place();
+    if (size > smallest) continue;
+
+    if (tooWide) paragraph.Break(size, lineWidth, true);
+    TextLayout layout = paragraph.Place();
+    layout.clipped = true;
+    return layout;
+  }
+}
+
+}  // namespace roost

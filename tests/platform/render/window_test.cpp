@@ -1,0 +1,56 @@
+#include "platform/render/window.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/fault.h"
+
+namespace roost {
+namespace {
+
+constexpr Rect kWholeCanvas{{}, {1080, 1920}};
+
+void ExpectColor(Color seen, Color wanted) {
+  EXPECT_NEAR(seen.r, wanted.r, 0.02);
+  EXPECT_NEAR(seen.g, wanted.g, 0.02);
+  EXPECT_NEAR(seen.b, wanted.b, 0.02);
+}
+
+TEST(Window, TheCanvasExtendsOnlySoFar) {
+  EXPECT_EQ(CanvasSizeFor({540, 960}), (Vec2{1080, 1920}));
+  EXPECT_EQ(CanvasSizeFor({450, 1000}), (Vec2{1080, 2400}));
+  EXPECT_EQ(CanvasSizeFor({100, 1000}), (Vec2{1080, 2520}));
+  EXPECT_EQ(CanvasSizeFor({1920, 1080}), (Vec2{1440, 1920}));
+}
+
+TEST(Window, BlendsAddsAndClips) {
+  Window window({.size = {270, 480}, .offscreen = true});
+  DrawList list;
+  list.AddRect({}, kWholeCanvas, {0, 0, 1, 1});
+  list.AddRect({.alpha = 0.5, .clip = {{}, {500, 500}}}, kWholeCanvas, {1, 0, 0, 1});
+  list.AddRect({}, {{0, 1000}, {500, 1500}}, {0, 1, 0, 0.5}, Blend::Add);
+  window.Draw(list);
+
+  ExpectColor(window.ColorAt({250, 250}), {0.5, 0, 0.5});
+  ExpectColor(window.ColorAt({550, 250}), {0, 0, 1});
+  ExpectColor(window.ColorAt({250, 1250}), {0, 0.5, 1});
+}
+
+TEST(Window, APictureIsThereAtOnceAndRasterisedOnce) {
+  Window window({.size = {270, 480}, .offscreen = true});
+  DrawList list;
+  list.AddRect({}, kWholeCanvas, kBlack);
+  list.AddPicture({}, Picture::Load("birds/red#body"), {{}, {1000, 1000}});
+  window.Draw(list);
+  EXPECT_GT(window.ColorAt({500, 450}).r, 0.5);
+  window.Draw(list);
+  EXPECT_EQ(Window::Counters().rasterised, 1);
+}
+
+TEST(Picture, AMissingFileOrLayerIsAFault) {
+  EXPECT_FALSE(Picture::Load("no/such_picture"));
+  EXPECT_FALSE(Picture::Load("birds/red#no_such_layer"));
+  EXPECT_EQ(TakeFaults().size(), 2U);
+}
+
+}  // namespace
+}  // namespace roost
