@@ -1,3 +1,5 @@
+#include "platform/core/content.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 
 #include "platform/animation/clip_set.h"
 #include "platform/animation/rig_definition.h"
-#include "platform/core/content.h"
 #include "platform/core/json.h"
 #include "platform/core/xml.h"
 #include "platform/render/artwork.h"
@@ -100,7 +101,8 @@ TEST(Content, SlowTheFontsHaveEveryGlyph) {
 TEST(Content, SlowWhatCodeAndLayoutsNameExists) {
   std::set<std::string> keys;
   for (const Json& row : TextRows()) keys.insert(row["KEY"].AsString());
-  for (const std::string& path : Content::List("layouts", ".xml")) ExpectKeysIn(LoadXml(path), keys);
+  for (const std::string& path : Content::List("layouts", ".xml"))
+    ExpectKeysIn(LoadXml(path), keys);
 
   const auto file = [](std::string before, std::string after) {
     return [=](const std::string& name) { return Content::Exists(before + name + after); };
