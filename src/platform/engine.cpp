@@ -1,0 +1,59 @@
+#include "platform/engine.h"
+
+#include "platform/core/clock.h"
+#include "platform/scene/screens.h"
+#include "platform/scene/stage.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/input.h"
+
+namespace roost::Engine {
+namespace {
+
+std::vector<Action> posted;
+
+void EndFrame() {
+  StepRunner::ResumeAtEndOfFrame();
+  Prefs::Commit();
+  Stage::FreeDestroyed();
+}
+
+}  // namespace
+
+void RunFrame(double seconds, const Action& draw) {
+  Time::Advance(seconds);
+  const std::vector<Action> answers = std::exchange(posted, {});
+  OnFrameStart()();
+  for (const Action& answer : answers) Call(answer);
+  Stage::RunFirstActive();
+  Screens::RunRequests();
+  Input::Dispatch();
+  Stage::RunFirstActive();
+  Stage::RunFrame();
+  StepRunner::ResumeDue();
+  // TODO(Tweens): advance the tweens, then the rigs.
+  // Whatever the frame has made so far starts before it is first seen.
+  Stage::RunFirstActive();
+  Stage::RunLayout();
+  if (draw) draw();
+  EndFrame();
+}
+
+void Post(Action callback) { posted.push_back(std::move(callback)); }
+
+Event<>& OnFrameStart() {
+  static Event<> event;
+  return event;
+}
+
+Event<>& OnForeground() {
+  static Event<> event;
+  return event;
+}
+
+void Shutdown() {
+  Stage::Root().DestroyChildren();
+  posted.clear();
+  EndFrame();
+}
+
+}  // namespace roost::Engine

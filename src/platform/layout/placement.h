@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/xml.h"
+#include "platform/scene/node.h"
+
+namespace roost {
+
+/// Whether the attribute belongs to a node itself rather than to a component on it.
+bool IsNodeAttribute(std::string_view name);
+
+/// Gives `node` the anchors, pivot, position, size, scale and rotation that `element` states.
+void Place(Node& node, const XmlElement& element);
+
+}  // namespace roost

@@ -1,0 +1,72 @@
+#include "platform/scene/draw_order.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/scene/screens.h"
+#include "platform/scene/stage.h"
+
+namespace roost {
+namespace {
+
+constexpr std::size_t kUsualSurfaceCount = 512;
+
+auto SortKey(const PlacedSurface& placed) {
+  const Appearance& look = placed.appearance;
+  return std::tuple(look.layer, look.layer == Layer::Screen ? look.screen : 0, look.order);
+}
+
+}  // namespace
+
+DrawOrder::DrawOrder() {
+  _surfaces.reserve(kUsualSurfaceCount);
+  Appearance stage{.rect = Stage::Root().LocalRect()};
+  stage.draw.alpha = 1;
+  stage.draw.clip = stage.rect;
+  for (const Node* screen : Screens::All()) {
+    Collect(*screen, stage);
+    ++stage.screen;
+  }
+  Collect(Stage::Persistent(), stage);
+  if (!std::ranges::is_sorted(_surfaces, {}, SortKey)) {
+    std::ranges::stable_sort(_surfaces, {}, SortKey);
+  }
+}
+
+void DrawOrder::Collect(const Node& node, const Appearance& parent) {
+  if (!node.IsActive()) return;
+  Appearance look = parent;
+  look.rect = node.RectWithin(parent.rect);
+  look.draw.transform = parent.draw.transform * node.TransformWithin(parent.rect);
+  for (const auto& component : node.Components()) {
+    if (component->IsEnabled()) component->Restyle(look);
+  }
+  if (!look.present || look.draw.transform.Determinant() == 0) return;
+
+  for (const auto& component : node.Components()) {
+    Surface* surface = component->AsSurface();
+    if (surface && surface->IsEnabled()) _surfaces.push_back({surface, look});
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), look);
+}
+
+void DrawOrder::Draw(DrawList& list) const {
+  for (const auto& [surface, look] : _surfaces) {
+    if (look.draw.alpha <= 0 || look.draw.clip.IsEmpty()) continue;
+    Guarded([&] { surface->Draw(list, look.draw, look.rect); });
+  }
+}
+
+const PlacedSurface* DrawOrder::HitAt(Vec2 point) const {
+  for (auto placed = _surfaces.rbegin(); placed != _surfaces.rend(); ++placed) {
+    const Appearance& look = placed->appearance;
+    if (!look.blocksTaps || look.layer == Layer::Effects) continue;
+    if (look.draw.clip.Contains(point) &&
+        placed->surface->IsHit(look.draw.transform.Inverse().Apply(point), look.rect)) {
+      return &*placed;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace roost

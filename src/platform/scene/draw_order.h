@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/surface.h"
+
+namespace roost {
+
+struct PlacedSurface {
+  Surface* surface;
+  Appearance appearance;
+};
+
+/// Every active surface on the stage at one moment, lowest first: by layer, then screen, then
+/// canvas order, then tree order. Valid until the end of the frame.
+class DrawOrder {
+ public:
+  DrawOrder();
+
+  const std::vector<PlacedSurface>& Surfaces() const { return _surfaces; }
+  void Draw(DrawList& list) const;
+  /// The topmost surface that takes a tap at `point` of the canvas, or null.
+  const PlacedSurface* HitAt(Vec2 point) const;
+
+ private:
+  void Collect(const Node& node, const Appearance& parent);
+
+  std::vector<PlacedSurface> _surfaces;
+};
+
+}  // namespace roost

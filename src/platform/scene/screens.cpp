@@ -1,0 +1,71 @@
+#include "platform/scene/screens.h"
+
+#include "platform/layout/template.h"
+#include "platform/scene/stage.h"
+
+namespace roost::Screens {
+namespace {
+
+std::vector<Action> requests;
+std::vector<Ref<Node>> loaded;
+
+Template LayoutOf(std::string_view name) { return Template("screens/" + std::string(name)); }
+
+void Arrive(const std::string& name, bool stacked) {
+  // Built before the old screens go, so that a broken layout leaves the player where they were.
+  Node& screen = LayoutOf(name).Build(Stage::Root());
+  screen.name = name;
+  screen.Stretch();
+  if (!stacked) {
+    const std::vector<Node*> old = All();
+    for (auto each = old.rbegin(); each != old.rend(); ++each) (*each)->Destroy();
+  }
+  std::erase(loaded, nullptr);
+  loaded.emplace_back(screen);
+  screen.SetActive(true);
+  OnLoaded()(screen, stacked);
+}
+
+}  // namespace
+
+void Load(std::string_view name) {
+  requests.push_back([name = std::string(name)] { Arrive(name, false); });
+}
+
+void Add(std::string_view name) {
+  requests.push_back([name = std::string(name)] { Arrive(name, true); });
+}
+
+void Unload(Node& screen) {
+  requests.push_back([screen = Ref<Node>(screen)] {
+    if (screen) screen->Destroy();
+  });
+}
+
+bool Exists(std::string_view name) { return LayoutOf(name).Exists(); }
+
+bool IsLoading() { return !requests.empty(); }
+
+Node* Main() { return loaded.empty() ? nullptr : loaded.front().Get(); }
+
+std::vector<Node*> All() {
+  std::vector<Node*> screens;
+  for (const Ref<Node>& screen : loaded) {
+    if (screen) screens.push_back(screen.Get());
+  }
+  return screens;
+}
+
+Event<Node&, bool>& OnLoaded() {
+  static Event<Node&, bool> event;
+  return event;
+}
+
+void RunRequests() {
+  for (const Action& request : std::exchange(requests, {})) {
+    Guarded(request);
+    Stage::RunFirstActive();
+  }
+}
+
+}  // namespace roost::Screens

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/render/draw_list.h"
+#include "platform/scene/component.h"
+
+namespace roost {
+
+/// The bands of the draw order, lowest first.
+enum class Layer {
+  Screen,
+  Popup,
+  /// The balance bars, while a popup needs them in view.
+  Raised,
+  /// Toasts and the input blocker.
+  Toast,
+  AdMask,
+  Spinner,
+  Fade,
+  /// What an outside service shows: an ad, the store's sheet.
+  System,
+  /// Tap effects. Nothing here is ever hit.
+  Effects,
+};
+
+/// What a node inherits from its ancestors on how it is drawn and hit.
+struct Appearance {
+  /// The node's own rectangle, which `draw.transform` puts on the canvas.
+  Rect rect;
+  DrawState draw;
+  Layer layer = Layer::Screen;
+  /// The place of the node's screen in the stack.
+  int screen = 0;
+  int order = 0;
+  /// When false, nothing is drawn or hit.
+  bool present = true;
+  /// When false, taps pass through.
+  bool blocksTaps = true;
+  /// When false, taps are swallowed.
+  bool interactable = true;
+};
+
+/// A component that has a place in the draw order: it is drawn, or hit, or both.
+class Surface : public Component {
+ public:
+  Surface* AsSurface() final { return this; }
+
+  /// `rect` is the node's rectangle in its local space.
+  virtual void Draw(DrawList& /*list*/, const DrawState& /*state*/, Rect /*rect*/) {}
+  /// Whether a tap at `point`, in local space, ends here.
+  virtual bool IsHit(Vec2 point, Rect rect) const { return rect.Contains(point); }
+};
+
+}  // namespace roost
