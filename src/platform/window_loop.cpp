@@ -1,0 +1,91 @@
+#include "platform/window_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/core/clock.h"
+#include "platform/engine.h"
+#include "platform/render/window.h"
+#include "platform/scene/stage.h"
+#include "platform/ui/input.h"
+
+namespace roost {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::nanoseconds kFrameTime(1'000'000'000 / 60);
+constexpr std::chrono::milliseconds kMinimisedFrameTime(100);
+
+class WindowLoop {
+ public:
+  explicit WindowLoop(Window& window) : _window(window) {}
+
+  void Run() {
+    Clock::time_point previous = Clock::now() - kFrameTime;
+    Clock::time_point due = Clock::now();
+    while (!_closed) {
+      const Clock::time_point now = Clock::now();
+      Stage::SetCanvasSize(_window.CanvasSize());
+      for (const WindowEvent& event : _window.TakeEvents()) Handle(event);
+      Engine::RunFrame(std::chrono::duration<double>(now - previous).count(), [this] { Draw(); });
+      previous = now;
+      due = std::max(due + (_minimised ? kMinimisedFrameTime : kFrameTime), Clock::now());
+      std::this_thread::sleep_until(due);
+    }
+  }
+
+ private:
+  void Draw() {
+    if (_minimised) return;
+    _list.Clear();
+    DrawOrder().Draw(_list);
+    _window.Draw(_list);
+  }
+
+  void SetMinimised(bool minimised) {
+    if (minimised == _minimised) return;
+    _minimised = minimised;
+    if (minimised) return Time::Hold();
+    Time::Release();
+    Engine::Post([] { Engine::OnForeground()(); });
+  }
+
+  void Handle(const WindowEvent& event) {
+    using enum WindowEvent::Kind;
+    switch (event.kind) {
+      case PointerDown:
+        return Input::Press(event.position);
+      case PointerMove:
+        return Input::Move(event.position);
+      case PointerUp:
+        return Input::Release(event.position);
+      case Wheel:
+        return Input::Wheel(event.position, event.wheel);
+      case Text:
+        return Input::Type(event.text);
+      case Backspace:
+        return Input::PressKey(Key::Backspace);
+      case Enter:
+        return Input::PressKey(Key::Enter);
+      case Escape:
+        return Input::PressKey(Key::Escape);
+      case Hidden:
+      case Shown:
+        return SetMinimised(event.kind == Hidden);
+      case Close:
+        _closed = true;
+    }
+  }
+
+  Window& _window;
+  DrawList _list;
+  bool _minimised = false;
+  bool _closed = false;
+};
+
+}  // namespace
+
+void RunInWindow(Window& window) { WindowLoop(window).Run(); }
+
+}  // namespace roost
