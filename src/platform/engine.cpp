@@ -1,5 +1,7 @@
 #include "platform/engine.h"
 
+#include "platform/animation/rig.h"
+#include "platform/animation/tweens.h"
 #include "platform/core/clock.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
@@ -30,7 +32,8 @@ void RunFrame(double seconds, const Action& draw) {
   Stage::RunFirstActive();
   Stage::RunFrame();
   StepRunner::ResumeDue();
-  // TODO(Tweens): advance the tweens, then the rigs.
+  Tweens::Advance();
+  Rig::AdvanceAll();
   // Whatever the frame has made so far starts before it is first seen.
   Stage::RunFirstActive();
   Stage::RunLayout();
@@ -53,6 +56,7 @@ Event<>& OnForeground() {
 void Shutdown() {
   Stage::Root().DestroyChildren();
   posted.clear();
+  Tweens::KillAll();
   EndFrame();
 }
 

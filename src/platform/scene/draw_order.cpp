@@ -57,14 +57,15 @@ void DrawOrder::Draw(DrawList& list) const {
   }
 }
 
+bool PlacedSurface::IsHit(Vec2 point) const {
+  const Appearance& look = appearance;
+  return look.blocksTaps && look.layer != Layer::Effects && look.draw.clip.Contains(point) &&
+         surface->IsHit(look.draw.transform.Inverse().Apply(point), look.rect);
+}
+
 const PlacedSurface* DrawOrder::HitAt(Vec2 point) const {
   for (auto placed = _surfaces.rbegin(); placed != _surfaces.rend(); ++placed) {
-    const Appearance& look = placed->appearance;
-    if (!look.blocksTaps || look.layer == Layer::Effects) continue;
-    if (look.draw.clip.Contains(point) &&
-        placed->surface->IsHit(look.draw.transform.Inverse().Apply(point), look.rect)) {
-      return &*placed;
-    }
+    if (placed->IsHit(point)) return &*placed;
   }
   return nullptr;
 }

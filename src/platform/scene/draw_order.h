@@ -9,6 +9,9 @@ namespace roost {
 struct PlacedSurface {
   Surface* surface;
   Appearance appearance;
+
+  /// Whether it would take a tap at `point` of the canvas, were nothing above it.
+  bool IsHit(Vec2 point) const;
 };
 
 /// Every active surface on the stage at one moment, lowest first: by layer, then screen, then

@@ -19,6 +19,7 @@ void Arrive(const std::string& name, bool stacked) {
   if (!stacked) {
     const std::vector<Node*> old = All();
     for (auto each = old.rbegin(); each != old.rend(); ++each) (*each)->Destroy();
+    OnUnloaded()();
   }
   std::erase(loaded, nullptr);
   loaded.emplace_back(screen);
@@ -54,6 +55,11 @@ std::vector<Node*> All() {
     if (screen) screens.push_back(screen.Get());
   }
   return screens;
+}
+
+Event<>& OnUnloaded() {
+  static Event<> event;
+  return event;
 }
 
 Event<Node&, bool>& OnLoaded() {

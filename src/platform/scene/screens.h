@@ -24,6 +24,8 @@ Node* Main();
 /// The loaded screens, lowest first.
 std::vector<Node*> All();
 
+/// Raised when a load has destroyed the old screens, before anything of the new one runs.
+Event<>& OnUnloaded();
 /// Raised with the screen and whether it was stacked, between its `OnCreate` and `OnFirstActive`.
 Event<Node&, bool>& OnLoaded();
 

@@ -20,6 +20,8 @@ class Stage {
   /// The "screen size" of game code, whatever the window's.
   static Vec2 CanvasSize();
   static void SetCanvasSize(Vec2 size);
+  /// The part of the canvas that no cut-out or system bar covers: in a window, all of it.
+  static Rect SafeRect() { return {{}, CanvasSize()}; }
 
   // The engine's steps of a frame.
   static void RunFirstActive();

@@ -1,0 +1,51 @@
+#include "platform/ui/arrangement.h"
+
+#include "platform/layout/binder.h"
+#include "platform/layout/placement.h"
+
+namespace roost {
+
+ROOST_COMPONENT(Unarranged);
+
+bool ParseValue(std::string_view text, Alignment& value) {
+  Rect anchors;
+  if (!ParseAnchors(text, anchors)) return false;
+  value.fraction = anchors.Center();
+  return true;
+}
+
+bool ParseValue(std::string_view text, Padding& value) {
+  Rect sides;
+  if (!ParsePairs(text, sides)) return false;
+  value = {{sides.min.x, sides.max.y}, {sides.max.x, sides.min.y}};
+  return true;
+}
+
+void Arrangement::BindBase(Binder& bind) {
+  bind.Field("spacing", _spacing);
+  bind.Field("padding", _padding);
+  bind.Field("align", _align);
+  bind.Field("fit", _fit);
+}
+
+std::vector<Node*> Arrangement::Items() const {
+  std::vector<Node*> items = GetNode().Children();
+  std::erase_if(items, [](Node* item) { return !item->IsActiveSelf() || item->Get<Unarranged>(); });
+  return items;
+}
+
+Rect Arrangement::PlaceBlock(Vec2 size, bool fitWidth, bool fitHeight) const {
+  Node& node = GetNode();
+  const Vec2 padded = size + _padding.leftBottom + _padding.rightTop;
+  const Vec2 growth = padded - node.Size();
+  node.sizeDelta += {fitWidth ? growth.x : 0, fitHeight ? growth.y : 0};
+  const Vec2 corner =
+      node.LocalRect().min + _padding.leftBottom + (node.Size() - padded) * _align.fraction;
+  return {corner, corner + size};
+}
+
+void Arrangement::PlaceItem(Node& item, Vec2 corner) {
+  item.SetLocalPosition(corner - item.LocalRect().min);
+}
+
+}  // namespace roost
