@@ -1,0 +1,83 @@
+#include "data/hub/data_manager.h"
+
+#include "data/player/player_data.h"
+#include "framework/action_event.h"
+#include "platform/layout/binder.h"
+#include "platform/storage/stored_record.h"
+
+namespace roost {
+namespace {
+
+constexpr int kStartingPerks = 3;
+constexpr int kLevelsWithoutShards = 2;
+
+UserDataLoot NewPlayerLoot() {
+  UserDataLoot loot;
+  for (int colour = 0; colour < static_cast<int>(BirdType::Count); ++colour) {
+    loot.AddDataSharBirds(static_cast<BirdType>(colour), 0);
+  }
+  using enum BOOSTERSTREAK;
+  for (const BOOSTERSTREAK perk : {SuperMove, BranchOne, BranchTwo}) {
+    loot.boosterStreaks[perk] = kStartingPerks;
+  }
+  return loot;
+}
+
+std::vector<int> StoryUnlockLevels() {
+  // TODO(PlumoraDataSO): the levelUnlock of each row of storyData.
+  return {};
+}
+
+}  // namespace
+
+ROOST_COMPONENT(DataManager);
+
+void DataManager::OnCreate() {
+  ActionEvent::OnUpdateWorm.Subscribe(this, UpdateWorm);
+  ActionEvent::OnUpdateShardBird.Subscribe(this, UpdateShardBird);
+  ActionEvent::OnResetWorm.Subscribe(this, ResetWorm);
+}
+
+void DataManager::OnFirstActive() {
+  LoadDataTutorial();
+  LoadUserDataLoot();
+  LoadColorIntro(static_cast<int>(StoryUnlockLevels().size()));
+}
+
+void DataManager::SaveUserDataLoot() { SaveRecord(Const::KEY_DATA_LOOT, userDataLoot); }
+
+void DataManager::LoadUserDataLoot() {
+  userDataLoot = LoadOrCreateRecord(Const::KEY_DATA_LOOT, NewPlayerLoot());
+  userDataLoot.Worms = std::max(userDataLoot.Worms, 0);
+}
+
+void DataManager::UpdateShardBird(BirdType type, int amount) {
+  userDataLoot.UpdateShardBird(type, amount);
+  SaveUserDataLoot();
+}
+
+void DataManager::UpdateWorm(int amount) {
+  userDataLoot.UpdateWorm(amount);
+  SaveUserDataLoot();
+}
+
+void DataManager::ResetWorm(int worms, int barSize) {
+  userDataLoot.ResetWorm(worms, barSize);
+  SaveUserDataLoot();
+}
+
+void DataManager::UpdateDataBoosterStreak(BOOSTERSTREAK perk, int amount) {
+  userDataLoot.UpdateDataBoosterStreak(perk, amount);
+  SaveUserDataLoot();
+}
+
+int DataManager::GetBirdShardsDefault() {
+  std::int64_t shards = PlayerData::HighestLevel.Get() - kLevelsWithoutShards;
+  for (const auto& [type, count] : userDataLoot.ShardBirds) shards -= GetSharsBird(type);
+  // TODO(BirdSkinManager): shards -= BirdSkinManager::Instance().GetSumShardsSkinUnlocked();
+  return std::max(SaturatingCast<int>(shards), 0);
+}
+
+bool DataManager::CanShowNotice() { return HasUnreadPage(StoryUnlockLevels()); }
+
+}  // namespace roost

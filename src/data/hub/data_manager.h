@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/hub/story_intro_store.h"
+#include "data/hub/tutorial_store.h"
+#include "data/hub/user_data_loot.h"
+#include "framework/singleton.h"
+
+namespace roost {
+
+/// Keeps three small records: tutorials, loot and story pages. Each holds its defaults until the
+/// component is first active, and is stored whole after every change.
+class DataManager : public SingletonComponent<DataManager>,
+                    public TutorialStore,
+                    public StoryIntroStore {
+ public:
+  static inline UserDataLoot userDataLoot;
+
+  /// True from the completion of an area until the next one opens. Not saved.
+  static inline bool IsShowingBuilding = false;
+
+  static void SaveUserDataLoot();
+  /// Stores a new player's record when there is none.
+  static void LoadUserDataLoot();
+
+  static void AddDataSharBirds(BirdType type, int shards) { userDataLoot.AddDataSharBirds(type, shards); }
+  static int GetSharsBird(BirdType type) { return userDataLoot.GetSharsBird(type); }
+  static void UpdateShardBird(BirdType type, int amount);
+  static void UpdateWorm(int amount);
+  static void ResetWorm(int worms, int barSize);
+  static void UpdateDataBoosterStreak(BOOSTERSTREAK perk, int amount);
+
+  /// The shard balance of a player who has none stored: one a level, less those accounted for.
+  static int GetBirdShardsDefault();
+
+  /// Whether a story page that the player has reached is still unread.
+  static bool CanShowNotice();
+
+ protected:
+  void OnCreate() override;
+  void OnFirstActive() override;
+};
+
+}  // namespace roost

@@ -1,0 +1,66 @@
+#include "data/language/game_language.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "data/language/text_tables.h"
+#include "platform/core/json_record.h"
+#include "platform/core/device.h"
+#include "platform/storage/prefs.h"
+
+namespace roost {
+namespace {
+
+std::set<std::string> Placeholders(const std::string& text) {
+  std::set<std::string> found;
+  for (auto at = text.find('{'); at != text.npos; at = text.find('{', at + 1)) {
+    found.insert(text.substr(at, 2));
+  }
+  return found;
+}
+
+TEST(GameLanguage, TakesTheSavedLanguageElseTheDevicesElseEnglish) {
+  const std::array<const char*, 4> cases[] = {{"FR", "DE", "FR", "Niveau 5"},
+                                              {"", "ES", "ES", "Nivel 5"},
+                                              {"", "ZH", "EN", "Level 5"},
+                                              {"garbage", "IT", "IT", "Livello 5"}};
+  for (const auto& [saved, device, chosen, text] : cases) {
+    Prefs::SetString("SETTING_LANG", saved);
+    Device::SetLanguage(device);
+    Node::Create("").Add<GameLanguage>();
+    EXPECT_EQ(Prefs::GetString("SETTING_LANG"), chosen);
+    GameLanguage::SetLanguage("XX");
+    EXPECT_EQ(GameLanguage::Get("txt_level", 5), text);
+  }
+}
+
+TEST(GameLanguage, AMissingKeyIsAFault) {
+  EXPECT_EQ(GameLanguage::Get("txt_nothing"), "empty!!");
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("txt_nothing")));
+}
+
+TEST(TextTables, TheFirstRowWithAKeyWins) {
+  TextTables tables;
+  tables.AddRow({{"EN", "keyless"}});
+  tables.AddRow({{"KEY", "a"}, {"EN", "first"}});
+  tables.AddRow({{"KEY", "a"}, {"EN", "second"}});
+  EXPECT_EQ(*tables.Find("EN"), (TextTables::Table{{"a", "first"}}));
+}
+
+TEST(ShippedTexts, EachIsDefinedOnceInEveryLanguageWithTheSamePlaceholders) {
+  std::set<std::string> keys;
+  for (const std::string& path : Content::List("text", ".json")) {
+    for (TextTables::Table& row : LoadTable<std::vector<TextTables::Table>>(path)) {
+      SCOPED_TRACE(path + ": " + row["KEY"]);
+      EXPECT_TRUE(keys.insert(row["KEY"]).second) << "is defined twice";
+      for (const auto& [name, code] : GameLanguage::Languages()) {
+        EXPECT_NE(row[code], "") << code;
+        EXPECT_EQ(Placeholders(row[code]), Placeholders(row["EN"])) << code;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace roost
