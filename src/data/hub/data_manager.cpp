@@ -2,6 +2,7 @@
 
 #include "data/player/player_data.h"
 #include "framework/action_event.h"
+#include "home/collection/bird_skin_manager.h"
 #include "platform/layout/binder.h"
 #include "platform/storage/stored_record.h"
 
@@ -74,7 +75,7 @@ void DataManager::UpdateDataBoosterStreak(BOOSTERSTREAK perk, int amount) {
 int DataManager::GetBirdShardsDefault() {
   std::int64_t shards = PlayerData::HighestLevel.Get() - kLevelsWithoutShards;
   for (const auto& [type, count] : userDataLoot.ShardBirds) shards -= GetSharsBird(type);
-  // TODO(BirdSkinManager): shards -= BirdSkinManager::Instance().GetSumShardsSkinUnlocked();
+  shards -= BirdSkinManager::GetSumShardsSkinUnlocked();
   return std::max(SaturatingCast<int>(shards), 0);
 }
 

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "data/player/player_data.h"
+#include "home/collection/bird_skin_manager.h"
+#include "home/collection/theme_asset_manager.h"
 #include "platform/core/json_record.h"
 #include "platform/core/log.h"
 
@@ -73,13 +75,12 @@ void CloudRestore::PlayerDataEditor(std::string_view level, std::string_view coi
 }
 
 void CloudRestore::SkinData(std::string_view record) {
-  if (!RestoreRecord(Const::KEY_SAVE_UNLOCKSKIN, record)) return;
-  // TODO(BirdSkinManager): BirdSkinManager::Instance().Load();
+  BirdSkinManager::Restore(record);
 }
 
 void CloudRestore::ThemeData(std::string_view record) {
   if (!RestoreRecord(kThemeKey, record)) return;
-  // TODO(ThemeAssetManager): ThemeAssetManager::Instance().LoadSaveData();
+  ThemeAssetManager::Instance().LoadSaveData();
 }
 
 void CloudRestore::TutBacked(std::string_view text) { Restore(PlayerData::IsBacked, text); }
