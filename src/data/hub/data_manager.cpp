@@ -2,7 +2,11 @@
 
 #include "data/player/player_data.h"
 #include "framework/action_event.h"
+<<<<<<< HEAD
 #include "home/collection/bird_skin_manager.h"
+=======
+#include "level/tables/new_level_data.h"
+>>>>>>> 7ec413f (Read the level tables at start, and format a level for the player's progress)
 #include "platform/layout/binder.h"
 #include "platform/storage/stored_record.h"
 
@@ -34,6 +38,7 @@ std::vector<int> StoryUnlockLevels() {
 ROOST_COMPONENT(DataManager);
 
 void DataManager::OnCreate() {
+  NewLevelData::ReadLocalData();
   ActionEvent::OnUpdateWorm.Subscribe(this, UpdateWorm);
   ActionEvent::OnUpdateShardBird.Subscribe(this, UpdateShardBird);
   ActionEvent::OnResetWorm.Subscribe(this, ResetWorm);
@@ -80,5 +85,19 @@ int DataManager::GetBirdShardsDefault() {
 }
 
 bool DataManager::CanShowNotice() { return HasUnreadPage(StoryUnlockLevels()); }
+
+const std::vector<Level>& DataManager::GetListLevel() { return NewLevelData::getListLevel(); }
+
+const std::vector<Level>& DataManager::GetListChallengingLevel() {
+  return NewLevelData::getListChallengingLevel();
+}
+
+const Level* DataManager::GetLevel(int id) { return NewLevelData::getLevel(id); }
+
+const Level* DataManager::GetChallengingLevel() { return NewLevelData::GetChallengingLevel(); }
+
+TAGLEVEL DataManager::GetLevelDifficultyTag(int levelIndex) {
+  return NewLevelData::GetLevelDifficultyTag(levelIndex);
+}
 
 }  // namespace roost

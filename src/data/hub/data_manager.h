@@ -7,6 +7,8 @@
 
 namespace roost {
 
+struct Level;
+
 /// Keeps three small records: tutorials, loot and story pages. Each holds its defaults until the
 /// component is first active, and is stored whole after every change.
 class DataManager : public SingletonComponent<DataManager>,
@@ -22,7 +24,9 @@ class DataManager : public SingletonComponent<DataManager>,
   /// Stores a new player's record when there is none.
   static void LoadUserDataLoot();
 
-  static void AddDataSharBirds(BirdType type, int shards) { userDataLoot.AddDataSharBirds(type, shards); }
+  static void AddDataSharBirds(BirdType type, int shards) {
+    userDataLoot.AddDataSharBirds(type, shards);
+  }
   static int GetSharsBird(BirdType type) { return userDataLoot.GetSharsBird(type); }
   static void UpdateShardBird(BirdType type, int amount);
   static void UpdateWorm(int amount);
@@ -34,6 +38,14 @@ class DataManager : public SingletonComponent<DataManager>,
 
   /// Whether a story page that the player has reached is still unread.
   static bool CanShowNotice();
+
+  /// The level tables, read when the component is created: see `NewLevelData`. A record is null
+  /// when its table is empty.
+  static const std::vector<Level>& GetListLevel();
+  static const std::vector<Level>& GetListChallengingLevel();
+  static const Level* GetLevel(int id);
+  static const Level* GetChallengingLevel();
+  static TAGLEVEL GetLevelDifficultyTag(int levelIndex);
 
  protected:
   void OnCreate() override;

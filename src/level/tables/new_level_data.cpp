@@ -1,0 +1,127 @@
+#include "level/tables/new_level_data.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "data/config/app_config.h"
+#include "data/player/player_data.h"
+#include "framework/global_setting.h"
+#include "framework/helpers/list_helpers.h"
+#include "level/rules/deal.h"
+#include "level/rules/progression.h"
+#include "platform/core/fault.h"
+#include "platform/core/format.h"
+#include "platform/core/log.h"
+#include "platform/core/parse.h"
+#include "platform/core/random.h"
+
+namespace roost {
+namespace {
+
+constexpr const char* kTableFiles[] = {"tables/levels.json", "tables/challenge_levels.json"};
+constexpr int kDiagnosedRows = 11;
+constexpr std::string_view kEmptyCellInLog = "99";
+
+std::vector<int> DistinctIds(const std::vector<int>& cells, int lowest, int highest) {
+  std::vector<int> ids;
+  for (const int id : cells) {
+    if (id >= lowest && id <= highest && std::ranges::count(ids, id) == 0) ids.push_back(id);
+  }
+  return ids;
+}
+
+}  // namespace
+
+void NewLevelData::ReadLocalData() {
+  for (const int index : {kMain, kChallenging}) {
+    ClearLevelData(index);
+    std::vector<Level>& levels = _levelDataSO[index].levels;
+    Guarded([&] { levels = ReadLevelTable(kTableFiles[index]); });
+    if (!levels.empty()) Log::Info(Format("[{0}] Read LevelData successfully!", index));
+  }
+  AppConfig::LevelDataLoaded = true;
+}
+
+void NewLevelData::ClearLevelData(int index) { _levelDataSO.at(index).levels.clear(); }
+
+const Level* NewLevelData::getLevel(int index) {
+  Level* level = MainLevel(index);
+  if (!level) return nullptr;
+  for (int wave = 0; wave < level->WaveCount(); ++wave) {
+    Recolour(level->datas[wave].Datas, level->getSlot(wave));
+  }
+  level->TotalMoves = level->CountMoves(GlobalSetting::ModeGame == MODEGAME::HIDDEN_BIRD);
+  return level;
+}
+
+const Level* NewLevelData::GetChallengingLevel() {
+  std::vector<Level>& levels = _levelDataSO[kChallenging].levels;
+  if (levels.empty()) return nullptr;
+  Level& level = Random::Pick(levels);
+  level.TotalMoves = level.CountMoves(false);
+  return &level;
+}
+
+TAGLEVEL NewLevelData::GetLevelDifficultyTag(int levelIndex) {
+  const Level* level = MainLevel(levelIndex);
+  return level ? level->DifficultyTag() : TAGLEVEL::NONE;
+}
+
+int NewLevelData::GetMaxBirdID() { return Rules::MaxBirdId(PlayerData::HighestLevel.Get()); }
+
+std::vector<int> NewLevelData::GetFindBirds(const std::vector<int>& data) {
+  return DistinctIds(data, GetMaxBirdID() + 1, std::numeric_limits<int>::max());
+}
+
+std::vector<int> NewLevelData::GetReplaceBirds(const std::vector<int>& data) {
+  return DistinctIds(data, 0, GetMaxBirdID());
+}
+
+bool NewLevelData::IsValidLevelData(const std::vector<int>& data, int length) {
+  return !Rules::HasSortedBranch(data, length);
+}
+
+std::vector<std::vector<int>> NewLevelData::GetLevelDataInGroup(const std::vector<int>& data,
+                                                                int length) {
+  return FunctionCommon::SplitToSublist(data, length);
+}
+
+void NewLevelData::FixLevelData() {
+  for (int row = 0; row < std::min<int>(kDiagnosedRows, getListLevel().size()); ++row) {
+    const Level& level = getListLevel()[row];
+    Log::Info(Format("{0}: {1}", level.level, level.dataRaw));
+    FormatLevelData(level.dataRaw);
+  }
+}
+
+void NewLevelData::FormatLevelData(std::string_view data) {
+  for (const std::string_view cell : Split(data.substr(0, data.find('&')), ',')) {
+    Log::Error(Format("--- {0}", cell.empty() ? kEmptyCellInLog : cell));
+  }
+}
+
+Level* NewLevelData::MainLevel(int index) {
+  std::vector<Level>& levels = _levelDataSO[kMain].levels;
+  const int count = static_cast<int>(levels.size());
+  if (index < 0 || index >= count) Log::Warning(Format("The level table has no index {0}", index));
+  return levels.empty() ? nullptr : &levels[std::clamp(index, 0, count - 1)];
+}
+
+void NewLevelData::Recolour(std::vector<int>& cells, int slots) {
+  std::vector<int> unknown = GetFindBirds(cells);
+  if (unknown.empty()) return;
+  std::vector<int> known = GetReplaceBirds(cells);
+  MyExtensions::Shuffle(unknown);
+  MyExtensions::Shuffle(known);
+  for (const int from : unknown) {
+    for (const int to : known) {
+      std::vector<int> merged = cells;
+      FunctionCommon::ReplaceAll(merged, from, to);
+      if (!IsValidLevelData(merged, slots)) continue;
+      cells = std::move(merged);
+      break;
+    }
+  }
+}
+
+}  // namespace roost
