@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "framework/singleton.h"
+
+namespace roost {
+
+class Label;
+
+/// The toast that slides in over every screen, and the blocker that shuts off all taps.
+class Noti : public SingletonComponent<Noti> {
+ public:
+  /// The achievement banner while it is on screen, so that further achievements join it.
+  static inline Ref<Component> CompleteQuest;
+  /// Ends with the banner, also when a screen change takes that away.
+  static bool IsShowNotQuest() { return static_cast<bool>(CompleteQuest); }
+
+  /// Where the achievement banner goes.
+  Node& UnlockAchievementTrans() const { return *_unlockAchievementTrans; }
+
+  /// A toast asked for while another shows is dropped.
+  void ShowNoti(const std::string& content);
+  void HideToast();
+  bool IsNotiShowing() const { return _isNotiShowing; }
+
+  /// Keeps no count: the last call wins.
+  void DisplayBlock(bool value) { _blockTrans->SetActive(value); }
+  bool IsBlocking() const { return _blockTrans->IsActiveSelf(); }
+
+  // TODO(PopupOutOfMove): ShowOutoMove(value, callback) activates that banner and passes both on.
+
+  /// Shows the loading text for a moment, then runs `callback`.
+  void ShowLoadingAd(Action callback);
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+  void ClearForNewScreen();
+
+  Ref<Node> _notiTrans;
+  Ref<Label> _notiContent;
+  Ref<Node> _blockTrans;
+  Ref<Node> _unlockAchievementTrans;
+  float _startPos = 0;
+  float _endPos = 0;
+  float _duration = 0.5;
+  float _delay = 1;
+  bool _isNotiShowing = false;
+};
+
+}  // namespace roost
