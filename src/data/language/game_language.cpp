@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "data/language/text_tables.h"
+#include "platform/core/device.h"
 #include "platform/core/json_record.h"
 #include "platform/core/log.h"
-#include "platform/core/device.h"
 #include "platform/layout/binder.h"
 #include "platform/storage/stored_value.h"
+#include "platform/ui/label.h"
 
 namespace roost {
 namespace {
@@ -60,6 +61,7 @@ void GameLanguage::SetLanguage(std::string_view code) {
   const TextTables::Table* table = Tables().Find(code);
   if (!table) return;
   currentTable = table;
+  Label::SetTranslator([](std::string_view key) { return Get(key); });
   if (IsOffered(code)) kSavedCode.Set(code);
 }
 

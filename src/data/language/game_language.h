@@ -39,7 +39,7 @@ class GameLanguage : public Component {
   static bool Has(std::string_view key);
 
   /// Makes the language current and saves the choice; with a code that has no texts, the texts stay
-  /// as they are. Labels already on screen do not change.
+  /// as they are. Labels that show a key follow at once.
   static void SetLanguage(std::string_view code);
 
   /// The code last chosen.

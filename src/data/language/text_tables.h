@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-
 namespace roost {
 
 /// The texts of every language.
