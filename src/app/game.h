@@ -2,7 +2,10 @@
 
 namespace roost {
 
-/// Places the managers that outlive screens and loads the first screen.
+/// Creates everything that outlives screens, from content/layouts/managers.xml.
+void PlaceManagers();
+
+/// Places the managers and asks for the loading screen.
 void StartGame();
 
 }  // namespace roost

@@ -2,11 +2,8 @@
 
 #include "data/player/player_data.h"
 #include "framework/action_event.h"
-<<<<<<< HEAD
 #include "home/collection/bird_skin_manager.h"
-=======
 #include "level/tables/new_level_data.h"
->>>>>>> 7ec413f (Read the level tables at start, and format a level for the player's progress)
 #include "platform/layout/binder.h"
 #include "platform/storage/stored_record.h"
 

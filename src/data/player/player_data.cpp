@@ -4,6 +4,7 @@
 #include "data/hub/data_manager.h"
 #include "data/player/date_time_extensions.h"
 #include "framework/action_event.h"
+#include "framework/global_setting.h"
 #include "platform/core/log.h"
 #include "platform/layout/binder.h"
 
@@ -32,10 +33,7 @@ void ResetWeeklyValues() {
 
 ROOST_COMPONENT(PlayerData);
 
-AdLocation detail::LastAdLocation() {
-  // TODO(GlobalSetting): return GlobalSetting::AdLocation;
-  return AdLocation::None;
-}
+AdLocation detail::LastAdLocation() { return GlobalSetting::AdLocation; }
 
 void PlayerData::OnFirstActive() {
   ResetStartWeek();
@@ -56,7 +54,8 @@ void PlayerData::OnHighestLevelSet() {
 }
 
 void PlayerData::OnTotalFirstWinSet() {
-  // TODO(ProfilePlayerManager): ProfilePlayerManager::UpdateLevelFirstWinProfile(TotalFirstWin.Get());
+  // TODO(ProfilePlayerManager):
+  // ProfilePlayerManager::UpdateLevelFirstWinProfile(TotalFirstWin.Get());
 }
 
 void PlayerData::OnTotalCoinSet() { ActionEvent::OnShowMyBirdNotiIcon(); }

@@ -5,6 +5,7 @@
 #include "data/config/const.h"
 #include "platform/layout/binder.h"
 #include "platform/storage/stored_record.h"
+#include "services/analytics/global_event_manager.h"
 
 namespace roost {
 namespace {
@@ -15,8 +16,8 @@ bool IsEmptyOrAmong(const std::string& answer, std::initializer_list<std::string
 
 std::string StoryMark(int storyId) { return Format("[{0}]", storyId); }
 
-void ReportUserGroup([[maybe_unused]] const std::string& group) {
-  // TODO(GlobalEventManager): GlobalEventManager::EvtUpdateUserProperties("user_group", group);
+void ReportUserGroup(const std::string& group) {
+  GlobalEventManager::EvtUpdateUserProperties("user_group", group);
 }
 
 }  // namespace

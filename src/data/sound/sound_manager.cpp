@@ -2,6 +2,7 @@
 
 #include "data/sound/setting_data.h"
 #include "data/sound/vibration_manager.h"
+#include "framework/global_setting.h"
 #include "platform/core/random.h"
 #include "platform/layout/binder.h"
 #include "platform/scene/stage.h"
@@ -19,8 +20,6 @@ constexpr int kRandomTrack = -1;
 constexpr StoredInt kFirstTimeOpen{"FIRST_TIME_OPEN"};
 
 Ref<SoundManager> instance;
-
-SoundClip GetSFX(std::string_view name) { return SoundClip::Load("SFX/" + std::string(name)); }
 
 void StoreVolumesOnFirstRun() {
   if (kFirstTimeOpen.Get() != 0) return;
@@ -104,11 +103,17 @@ void SoundManager::PlaySfxOverride(SoundClip clip) {
   if (CanPlay(clip)) EffectSource(clip).PlayOneShot();
 }
 
-void SoundManager::PlaySfxRewind(std::string_view name) { PlaySfxRewind(GetSFX(name)); }
+void SoundManager::PlaySfxRewind(std::string_view name) {
+  PlaySfxRewind(GlobalSetting::GetSFX(name));
+}
 
-void SoundManager::PlaySfxNoRewind(std::string_view name) { PlaySfxNoRewind(GetSFX(name)); }
+void SoundManager::PlaySfxNoRewind(std::string_view name) {
+  PlaySfxNoRewind(GlobalSetting::GetSFX(name));
+}
 
-void SoundManager::PlaySfxOverride(std::string_view name) { PlaySfxOverride(GetSFX(name)); }
+void SoundManager::PlaySfxOverride(std::string_view name) {
+  PlaySfxOverride(GlobalSetting::GetSFX(name));
+}
 
 void SoundManager::PlaySfxLoop(SoundClip clip, int requesterId) {
   if (!CanPlay(clip)) return;

@@ -63,7 +63,7 @@ void CountLoginDays() {
 
 void LoadFirstScreen() {
   if (PlayerData::HighestLevel.Get() > 1) return Screens::Load(Const::SCENE_HOME);
-  GlobalSetting::Instance().TagLevelType = DataManager::GetLevelDifficultyTag(0);
+  GlobalSetting::TagLevelType = DataManager::GetLevelDifficultyTag(0);
   ActionEvent::OnChangeLimitMode(LIMITMODE::MOVE);
   Screens::Load(Const::SCENE_GAME);
 }

@@ -16,9 +16,9 @@ Steps CallAfter(float seconds, Action action) {
 
 }  // namespace
 
-std::string Component::ClassName() const {
+std::string ClassNameOf(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), &std::free);
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
   std::string_view name = demangled.get();
   name = name.substr(0, name.find('<'));
   return std::string(name.substr(name.rfind(':') + 1));

@@ -14,12 +14,15 @@ class Binder;
 class Surface;
 struct Appearance;
 
+/// The name of a class without its namespace.
+std::string ClassNameOf(const std::type_info& type);
+
 /// A piece of behaviour on a node. Override the steps you need; the engine calls each under guard.
 class Component : public Object {
  public:
   Node& GetNode() const { return *_node; }
   /// The name of the component's own class, as layouts spell it.
-  std::string ClassName() const;
+  std::string ClassName() const { return ClassNameOf(typeid(*this)); }
 
   /// Shows or hides the whole node.
   void SetActive(bool active) { _node->SetActive(active); }

@@ -47,12 +47,16 @@ bool Exists(std::string_view name) { return LayoutOf(name).Exists(); }
 
 bool IsLoading() { return !requests.empty(); }
 
-Node* Main() { return loaded.empty() ? nullptr : loaded.front().Get(); }
+Node* Main() {
+  const std::vector<Node*> screens = All();
+  return screens.empty() ? nullptr : screens.front();
+}
 
 std::vector<Node*> All() {
   std::vector<Node*> screens;
   for (const Ref<Node>& screen : loaded) {
-    if (screen) screens.push_back(screen.Get());
+    // One that was kept across screen loads is a screen no longer.
+    if (screen && screen->Parent() == &Stage::Root()) screens.push_back(screen.Get());
   }
   return screens;
 }
