@@ -1,6 +1,7 @@
 #include "data/hub/data_manager.h"
 
 #include "data/player/player_data.h"
+#include "economy/balances/live.h"
 #include "framework/action_event.h"
 #include "home/collection/bird_skin_manager.h"
 #include "level/tables/new_level_data.h"
@@ -46,6 +47,8 @@ void DataManager::OnFirstActive() {
   LoadUserDataLoot();
   LoadColorIntro(static_cast<int>(StoryUnlockLevels().size()));
 }
+
+Live& DataManager::Live() { return Live::Instance(); }
 
 void DataManager::SaveUserDataLoot() { SaveRecord(Const::KEY_DATA_LOOT, userDataLoot); }
 

@@ -7,6 +7,7 @@
 
 namespace roost {
 
+class Live;
 struct Level;
 
 /// Keeps three small records: tutorials, loot and story pages. Each holds its defaults until the
@@ -19,6 +20,9 @@ class DataManager : public SingletonComponent<DataManager>,
 
   /// True from the completion of an area until the next one opens. Not saved.
   static inline bool IsShowingBuilding = false;
+
+  /// The player's lives.
+  static roost::Live& Live();
 
   static void SaveUserDataLoot();
   /// Stores a new player's record when there is none.

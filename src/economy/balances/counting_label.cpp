@@ -1,0 +1,34 @@
+#include "economy/balances/counting_label.h"
+
+#include <algorithm>
+
+#include "framework/helpers/function_common.h"
+
+namespace roost {
+namespace {
+
+constexpr float kCountTime = 1;
+
+}  // namespace
+
+void CountingLabel::Refresh() {
+  _count.Kill();
+  Show(_stored());
+}
+
+Tween CountingLabel::CountFrom(int from) {
+  if (_count.IsActive()) from = _shown;
+  _count.Kill();
+  _count = FunctionCommon::ChangeValueInt(from, _stored(), kCountTime, 0,
+                                          [this](int value) { Show(value); })
+               .SetOwner(label)
+               .OnComplete([this] { Show(_stored()); });
+  return _count;
+}
+
+void CountingLabel::Show(int value) {
+  _shown = std::max(value, 0);
+  label->SetText(std::to_string(_shown));
+}
+
+}  // namespace roost

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "economy/balances/owed_rewards.h"
+#include "economy/rewards/home_targets.h"
+#include "economy/rewards/icons/live_reward_controller.h"
+#include "framework/analytics_types.h"
+#include "platform/layout/template.h"
+
+namespace roost {
+
+/// Shows on the home screen the rewards that were won anywhere. It pays its two queues out when the
+/// screen opens and on `ActionEvent::OnCallRewardGain`, and then makes the automatic offer.
+///
+/// The pay-out credits coins, stars, shards, tokens, crowns, ad tickets and candy. Everything else
+/// it only shows, so credit that before queueing it.
+class RewardGain : public Component {
+ public:
+  /// Both live in memory only.
+  static inline std::deque<Debt> RewardGainQueue;
+  static inline std::deque<EventReward> EventRewardGainQueue;
+
+  static void AddRewardCollect(LevelReward levelReward) {
+    RewardGainQueue.push_back({0, levelReward});
+  }
+  /// For goods that were paid for. If they are settled before their turn, only the icon flies.
+  static void AddRewardCollect(const Debt& debt) { RewardGainQueue.push_back(debt); }
+  static void AddEventRewardCollect(EventReward levelReward) {
+    EventRewardGainQueue.push_back(levelReward);
+  }
+
+  /// Credits a reward at once, with no icon.
+  static void UpdateValueRewardsGain(REWARDGAINTYPE type, int value, CoinLocation coinLocation,
+                                     BoosterLocation boosterLocation);
+
+  /// Blocks input and starts the pay-out.
+  void SpwanRewardLevelGain();
+  void SpwanEventReward(Action callBack) { Run(WaitSpwanEventReward(std::move(callBack))); }
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+  void OnFirstActive() override { SpwanRewardLevelGain(); }
+
+  Steps WaitSpawnRewardLevelGain();
+  Steps WaitSpwanEventReward(Action callBack);
+  /// The last step of every pay-out, which releases the input.
+  void ChooseAutoOffer();
+
+  void GetReward(const Debt& reward);
+  void GetRewardEvent(EventReward eventReward);
+  void SpawnIcon(LevelReward reward);
+  void SpawnIconLive(LiveType type, int value);
+  void SpwanStar();
+  Vec2 PositionOf(HomeTarget target) const;
+
+  Ref<Node> _rewardTrans;
+  HomeTargets _targets;
+  Template _iconTemplate;
+  /// By `REWARDGAINTYPE`.
+  std::vector<Picture> _iconList;
+  Template _starRewardTemplate;
+  Template _rewardLive;
+  Template _valueShardTemplate;
+};
+
+}  // namespace roost
