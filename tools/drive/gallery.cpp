@@ -1,0 +1,115 @@
+#include "drive/gallery.h"
+
+#include <filesystem>
+
+#include "data/player/player_data.h"
+#include "framework/popups/popup_manager.h"
+#include "framework/screens/controller.h"
+#include "framework/screens/manager.h"
+#include "framework/screens/scene_animation.h"
+#include "framework/toasts/noti.h"
+#include "platform/scene/screens.h"
+#include "platform/scene/stage.h"
+#include "platform/ui/canvas.h"
+
+namespace roost {
+namespace {
+
+using Visit = std::function<void(const std::string&, Node&)>;
+
+/// Far enough into the game for its screens to show their usual face.
+constexpr int kSampleLevel = 41;
+/// Long enough for things to fly in and settle.
+constexpr float kScreenSettleTime = 3;
+constexpr float kPopupSettleTime = 1.5F;
+
+bool IsOverlay(const Template& screen) {
+  Node& copy = screen.Build(Stage::Persistent());
+  const bool animated = copy.FindInChildren<SceneAnimation>() != nullptr;
+  copy.Destroy();
+  return animated;
+}
+
+void Settle(Driver& driver) {
+  driver.UntilLoaded();
+  driver.Wait(kScreenSettleTime);
+  PopupManager::Instance().DiscardAll();
+  Noti::Instance().DisplayBlock(false);
+  driver.Wait(kPopupSettleTime);
+}
+
+void GoTo(Driver& driver, const std::string& screen) {
+  if (Screens::Main()->name == screen || !Screens::Exists(screen)) return;
+  Manager::Load(screen);
+  Settle(driver);
+}
+
+void WalkScreens(Driver& driver, const Visit& visit) {
+  for (const Template& screen : Template::AllIn("screens")) {
+    if (screen.Name() == "Loading") continue;
+    const bool overlay = IsOverlay(screen);
+    if (overlay) GoTo(driver, "Home");
+    overlay ? Manager::Add(screen.Name(), 0) : Manager::Load(screen.Name());
+    Settle(driver);
+    visit(screen.Name(), *Screens::All().back());
+    if (overlay) Manager::Close();
+    driver.UntilLoaded();
+  }
+}
+
+void WalkPopups(Driver& driver, const Visit& visit) {
+  PopupManager& popups = PopupManager::Instance();
+  for (const Template& source : popups.PopupTemplates()) {
+    GoTo(driver, source.Path().starts_with("PopupBase/level/") ? "Game" : "Home");
+    const Ref<BasePopup> popup = popups.CheckInstancePopupPrebab(source.Name());
+    Guarded([&popup] { popup->ShowSample(); });
+    driver.Wait(kPopupSettleTime);
+    popup ? visit(source.Name(), popup->GetNode())
+          : Fault(source.Name() + " does not stay open after ShowSample");
+    popups.DiscardAll();
+  }
+}
+
+void WalkSheets(Driver& driver, const Visit& visit) {
+  for (const Template& source : Template::AllIn("sheets")) {
+    Node& sheet = source.Instantiate(Stage::Persistent());
+    sheet.GetOrAdd<Canvas>().layer = Layer::System;
+    driver.Wait(kPopupSettleTime);
+    visit("sheet_" + source.Name(), sheet);
+    sheet.Destroy();
+  }
+}
+
+void Open(Driver& driver, Arguments& arguments, Json&) {
+  if (!Screens::Main()) driver.RunFrame();
+  PopupManager::Instance().CheckInstancePopupPrebab(arguments.Take()).ShowSample();
+  driver.Wait(kPopupSettleTime);
+}
+
+void SaveGallery(Driver& driver, Arguments& arguments, Json&) {
+  const std::filesystem::path folder = arguments.Take();
+  std::filesystem::create_directories(folder);
+  WalkGallery(driver, [&](const std::string& name, Node&) {
+    driver.SavePicture(folder / (name + ".png"));
+  });
+}
+
+}  // namespace
+
+void WalkGallery(Driver& driver, const Visit& visit) {
+  if (PlayerData::HighestLevel.Get() <= 1) PlayerData::HighestLevel.Set(kSampleLevel);
+  driver.Wait(1);
+  if (!Manager::MainController()) visit("Loading", *Screens::Main());
+  driver.UntilLoaded();
+  WalkScreens(driver, visit);
+  WalkPopups(driver, visit);
+  WalkSheets(driver, visit);
+}
+
+void AddPictureCommands(Commands& commands) {
+  commands["open"] = Open;
+  commands["shot"] = [](Driver& driver, Arguments& in, Json&) { driver.SavePicture(in.Take()); };
+  commands["gallery"] = SaveGallery;
+}
+
+}  // namespace roost

@@ -1,0 +1,90 @@
+#include "drive/probe.h"
+
+#include "framework/popups/popup_manager.h"
+#include "platform/scene/screens.h"
+#include "platform/scene/stage.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+
+namespace roost {
+namespace {
+
+/// Where to try along each axis of a button, the middle first.
+constexpr float kTapFractions[] = {0.5F, 0.25F, 0.75F, 0.04F, 0.96F};
+
+Json ListOf(const std::vector<std::string>& texts) {
+  return Json::Array(texts.begin(), texts.end());
+}
+
+}  // namespace
+
+std::optional<Vec2> PointToTap(const DrawOrder& order, const Node& node) {
+  const Rect area = node.WorldRect().Intersection(Stage::Root().LocalRect());
+  if (area.IsEmpty()) return std::nullopt;
+  for (const float y : kTapFractions) {
+    for (const float x : kTapFractions) {
+      const Vec2 point = area.min + area.Size() * Vec2{x, y};
+      if (Input::TargetAt(order, point) == &node) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<ReachableButton> ReachableButtons(std::string_view name) {
+  const DrawOrder order;
+  std::vector<ReachableButton> reachable;
+  for (const PlacedSurface& placed : order.Surfaces()) {
+    const auto* button = dynamic_cast<const Button*>(placed.surface);
+    if (!button) continue;
+    for (const std::string& handler : button->onClick.Names()) {
+      if (!name.empty() && handler != name) continue;
+      if (const auto point = PointToTap(order, button->GetNode())) {
+        reachable.push_back({handler, *point});
+      }
+    }
+  }
+  return reachable;
+}
+
+std::vector<Label*> VisibleLabels() {
+  const DrawOrder order;
+  std::vector<Label*> labels;
+  for (const auto& [surface, look] : order.Surfaces()) {
+    auto* label = dynamic_cast<Label*>(surface);
+    if (!label || label->Text().empty() || look.draw.alpha * label->color.a <= 0) continue;
+    const Rect area = look.draw.transform.Bounds(look.rect).Grown({1, 1});
+    if (!area.Intersection(look.draw.clip).IsEmpty()) labels.push_back(label);
+  }
+  return labels;
+}
+
+std::vector<std::string> VisibleTexts() {
+  std::vector<std::string> texts;
+  for (const Label* label : VisibleLabels()) texts.push_back(label->PlainText());
+  return texts;
+}
+
+std::string ScreenName() {
+  const std::vector<Node*> screens = Screens::All();
+  return screens.empty() ? "" : screens.back()->name;
+}
+
+std::vector<std::string> PopupNames() {
+  std::vector<std::string> names;
+  if (!Screens::Main()) return names;
+  for (const BasePopup* popup : PopupManager::Instance().Stack()) {
+    names.push_back(popup->ClassName());
+  }
+  return names;
+}
+
+Json DescribeState() {
+  Json buttons = Json::Array();
+  for (const ReachableButton& button : ReachableButtons()) buttons.Add(button.name);
+  return Json::Object{{"screen", ScreenName()},
+                      {"popups", ListOf(PopupNames())},
+                      {"texts", ListOf(VisibleTexts())},
+                      {"buttons", buttons}};
+}
+
+}  // namespace roost
