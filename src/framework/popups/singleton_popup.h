@@ -5,9 +5,10 @@
 
 namespace roost {
 
-/// The base of every concrete popup `T`, of which one is open at a time.
-template <class T>
-class SingletonPopup : public BasePopup {
+/// The base of every concrete popup `T`, of which one is open at a time. A family of popups
+/// keeps what it shares in a `Base`, to which the constructor's arguments go.
+template <class T, class Base = BasePopup>
+class SingletonPopup : public Base {
  public:
   /// The popup, made from its layout when there is none. One that is hiding counts as gone, and one
   /// that is not shown or queued by the end of the frame is destroyed again.
@@ -24,7 +25,8 @@ class SingletonPopup : public BasePopup {
   static bool IsOpen() { return Find() && _instance->IsShowed(); }
 
  protected:
-  SingletonPopup() {
+  template <class... Args>
+  explicit SingletonPopup(Args... args) : Base(args...) {
     if (!Find()) _instance = this;
   }
 
