@@ -5,6 +5,7 @@
 #include "data/player/date_time_extensions.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
+#include "home/screen/d_home.h"
 #include "platform/core/log.h"
 #include "platform/layout/binder.h"
 
@@ -76,7 +77,7 @@ void PlayerData::SetBirdShards(int balance) {
 }
 
 void PlayerData::UpdateCandyChristMas(int amount) {
-  // TODO(DHome): if (!DHome::IsTimeChristMas()) return;
+  if (!DHome::IsTimeChristMas()) return;
   CandyChristMas.Add(amount);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/action_event.h"
 #include "framework/toasts/my_toast.h"
 #include "framework/toasts/noti.h"
+#include "home/screen/ui_home_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/core/format.h"
 #include "platform/layout/binder.h"
@@ -153,7 +154,8 @@ Steps RewardGain::WaitSpwanEventReward(Action callBack) {
 }
 
 void RewardGain::ChooseAutoOffer() {
-  // TODO(AutoOffer): AutoOffer::ChooseAutoOffer(); in place of the next line.
+  // TODO(AutoOffer): AutoOffer::ChooseAutoOffer(); in place of the next two lines.
+  if (auto* hud = UIHomeManager::Find()) hud->IsTutorialShown = false;
   Noti::Instance().DisplayBlock(false);
 }
 

@@ -1,0 +1,176 @@
+#include "home/screen/home_manager.h"
+
+#include "data/config/app_config.h"
+#include "data/hub/data_manager.h"
+#include "data/language/game_language.h"
+#include "data/player/player_data.h"
+#include "data/player/user_data.h"
+#include "data/sound/sound_manager.h"
+#include "economy/balances/currency_controller.h"
+#include "economy/balances/live.h"
+#include "framework/action_event.h"
+#include "framework/global_setting.h"
+#include "framework/popups/popup_internet_required.h"
+#include "framework/screens/manager.h"
+#include "framework/toasts/noti.h"
+#include "home/screen/button_home_system.h"
+#include "home/screen/ui_home_manager.h"
+#include "level/rules/progression.h"
+#include "platform/core/random.h"
+#include "platform/layout/binder.h"
+#include "services/ads/iaa_manager.h"
+#include "services/analytics/tracking_manager.h"
+
+namespace roost {
+namespace {
+
+constexpr double kWelcomeBackHours = 48;
+constexpr int kCoinRewardLevel = 10;
+
+constexpr int kLastLevelWithoutSpecials = 10;
+/// A special offer comes once in so many arrivals.
+constexpr int kSpecialOdds = 5;
+constexpr int kLastLevelWithFreeLives = 100;
+constexpr int kPlaySecondsForFreeLives = 600;
+constexpr int kPlentyOfUndos = 5;
+
+void PrepareAds() {
+  IAAManager::LoadBanner();
+  IAAManager::LoadAppOpen();
+  IAAManager::LoadInter();
+  IAAManager::LoadVideo();
+  IAAManager::HideBanner(true, true);
+}
+
+void OfferLives() {
+  if (PlayerData::AdsMoreLive.Get() >= 1) {
+    // TODO(PopupLiveRefill): PopupLiveRefill::Instance().Show();
+  } else if (Random::Range(0, 2) == 1) {
+    // TODO(PopupGiftAway): PopupGiftAway::Instance().Open(EnumGiftAwayType::FullLives,
+    // AdLocation::GiftFullLives);
+  } else {
+    // TODO(PopupGiftAway): PopupGiftAway::Instance().Open(EnumGiftAwayType::InfiniteLives,
+    // AdLocation::GiftInfiniteLives);
+  }
+}
+
+}  // namespace
+
+ROOST_COMPONENT(HomeManager);
+
+void HomeManager::Bind(Binder& bind) {
+  bind.Handler("OnPlayGame", &HomeManager::OnPlayGame);
+  bind.Handler("PlayOnChallengeMode", &HomeManager::PlayOnChallengeMode);
+  bind.Handler("ClickOnCoinReward", &HomeManager::ClickOnCoinReward);
+  bind.Handler("OnClickBrilliance", &HomeManager::OnClickBrilliance);
+  bind.Handler("OnClickMyBird", &HomeManager::OnClickMyBird);
+  bind.Handler("OpenShop", CurrencyController::OnclickBuyCoin);
+  bind.Handler("OpenTestButton", [] {});
+  bind.Handler("OnCLickSetting", [] {
+    // TODO(PopupSetting): PopupSetting::Instance().Show();
+  });
+  bind.Handler("OpenAdventure", [] {
+    // TODO(PopupEventAdventure): PopupEventAdventure::Instance().Show();
+  });
+  bind.Handler("OnClickExtraLives", [] {
+    // TODO(PopupExtraLives): PopupExtraLives::Instance().Show();
+  });
+  bind.Handler("OnShowSellPack", [] {
+    // TODO(PopupPack): PopupPack::Instance().Show();
+  });
+  // TODO(PopupQuest): OnClickNearestQuest opens the quest tab at the nearest achievement.
+  // TODO(Popup_Profile): OnClickProfilePlayer opens the profile card or its editor.
+  // TODO(BonusModeController): OnClickLevelBonus opens the next bonus game's introduction.
+  // TODO(PopupStartGoldenPass): OnClickVipPass opens the pass, after a login check.
+  // TODO(PopupBullSeye): OnClickBirdRace opens the race, after a login check.
+  // TODO(SkywardController): OnClickPopupSkyward stacks the balloon race, after a login check.
+  // TODO(PopupNotiEvent): OnClickNotiEvent opens the event notice.
+  // TODO(PopupPackEvent): OnShowEventPack opens the seasonal packs.
+}
+
+void HomeManager::OnFirstActive() {
+  if (!GlobalSetting::NetworkRequirement()) PopupInternetRequired::Instance().Open();
+  if (PlayerData::HighestLevel.Get() == Live::kFirstPaidLevel) DataManager::Live().UpdateLiveUI();
+  GlobalSetting::CurrentPopup = POPUP::HOME;
+  PrepareAds();
+  // TODO(PlayFabManager): PlayFabManager::Instance().Login();
+  InitModeGame();
+  HandlePackWelcomeBack();
+}
+
+void HomeManager::InitModeGame() {
+  ActionEvent::OnChangeLimitMode(LIMITMODE::MOVE);
+  const bool hidden = Rules::IsBlindLevel(PlayerData::HighestLevel.Get());
+  ActionEvent::OnChangeModeGame(hidden ? MODEGAME::HIDDEN_BIRD : MODEGAME::CLASSIC);
+}
+
+void HomeManager::HandlePackWelcomeBack() {
+  const std::optional<DateTime> lastPlay = DateTime::Parse(UserData::Performance.LastTimePlay);
+  if (!lastPlay || (DateTime::Now() - *lastPlay).TotalHours() < kWelcomeBackHours) return;
+  // TODO(PopupGiftAway): PopupGiftAway::Instance().Open(EnumGiftAwayType::PackWelcomeBack,
+  // AdLocation::GiftPackWelcomeBack, true);
+}
+
+void HomeManager::OnPlayGame() {
+  TrackingManager::ButtonClick("HomePlay");
+  if (UIHomeManager::Instance().IsTutorialUp()) return;
+  DataManager::Live().CanPlay() ? CheckModeGame() : OfferLives();
+}
+
+void HomeManager::CheckModeGame() {
+  // TODO(BonusModeController): BONUS_MODE opens the next bonus game's introduction.
+  if (GlobalSetting::ModeGame == MODEGAME::CLASSIC) {
+    Manager::Load(Const::SCENE_GAME);
+  } else if (GlobalSetting::ModeGame == MODEGAME::HIDDEN_BIRD) {
+    // TODO(PopupHiddenBirds): PopupHiddenBirds::Instance().Show();
+  }
+}
+
+void HomeManager::PlayOnChallengeMode() {
+  ActionEvent::OnChangeModeGame(MODEGAME::CHALLENGE);
+  Manager::Load(Const::SCENE_GAME);
+}
+
+void HomeManager::ClickOnCoinReward() {
+  if (!GlobalSetting::NetworkRequirement()) {
+    Noti::Instance().ShowNoti(GameLanguage::Get("txt_no_internet"));
+  } else if (AppConfig::UnlockCoinReward()) {
+    // TODO(PopupCoinReward): PopupCoinReward::Instance().Open();
+  } else {
+    Noti::Instance().ShowNoti(GameLanguage::Get("txt_unlock_bird_at_level", kCoinRewardLevel));
+  }
+}
+
+void HomeManager::OnClickBrilliance() { ButtonHomeSystem::SwitchTo(ButtonType::Rank); }
+
+void HomeManager::OnClickMyBird() { ButtonHomeSystem::SwitchTo(ButtonType::Collection); }
+
+void HomeManager::ShowSpecialPopup() {
+  const int level = PlayerData::HighestLevel.Get();
+  if (GlobalSetting::FirstOpen || level <= kLastLevelWithoutSpecials) return;
+  if (Random::Range(0, kSpecialOdds) > 0) return;
+
+  if (!DataManager::Live().CanPlay()) {
+    [[maybe_unused]] const bool isFree =
+        level <= kLastLevelWithFreeLives &&
+        PlayerData::CountTotalTimePlay.Get() >= kPlaySecondsForFreeLives;
+    // TODO(PopupLivePack): PopupLivePack::Instance().Show(isFree ? LivePackType::Free :
+    // LivePackType::Extra);
+  } else if (PlayerData::HintNumber.Get() > 0 || PlayerData::RedoNumber.Get() > kPlentyOfUndos) {
+    // TODO(PopupBillyPack): PopupBillyPack::Instance().Show();
+  } else {
+    // TODO(PopupPreparationisKey): PopupPreparationisKey::Instance().Show();
+  }
+}
+
+void HomeManager::DisplayPopupSpecial() {
+  const UserTutorialData& seen = DataManager::UserTutorialData;
+  if (!seen.isSHowTutContinueGamePlay || !seen.isBuilding1) return;
+  if (GlobalSetting::TagLevelType == TAGLEVEL::NORMAL || !GlobalSetting::isLevelTryHard) {
+    return ActionEvent::OnDisplayPopupSale();
+  }
+  SoundManager::Instance().HandlePopupOpen();
+  // TODO(PopupBranchStockpile): PopupBranchStockpile::Instance().Show();
+}
+
+}  // namespace roost

@@ -1,0 +1,95 @@
+#include "home/screen/ui_home_controller.h"
+
+#include "data/hub/data_manager.h"
+#include "economy/balances/live.h"
+#include "framework/action_event.h"
+#include "framework/toasts/noti.h"
+#include "home/screen/button_home_system.h"
+#include "home/screen/ui_home_manager.h"
+#include "level/tutorial/attention_controller.h"
+#include "platform/layout/binder.h"
+#include "platform/ui/button.h"
+#include "services/analytics/tracking_manager.h"
+
+namespace roost {
+namespace {
+
+constexpr int kExtraLiveMinutes = 15;
+constexpr float kContinuePointerDelay = 0.5F;
+constexpr float kBuildingPointerDelay = 1;
+constexpr int kBarUnderPointer = 0;
+constexpr int kBarOnTop = 98;
+
+}  // namespace
+
+ROOST_COMPONENT(UiHomeController);
+
+void UiHomeController::Bind(Binder& bind) {
+  bind.Field("attentionTemplate", _attentionTemplate);
+  bind.Field("mybirdTrans", _mybirdTrans);
+  bind.Handler("OnclickTaskBuilding", &UiHomeController::OnclickTaskBuilding);
+  bind.Handler("ExtraLive", &UiHomeController::ExtraLive);
+  bind.Handler("ShowTutAttention", &UiHomeController::ShowTutAttention);
+  bind.Handler("ShowTutAttentionContinueGamePlay",
+               &UiHomeController::ShowTutAttentionContinueGamePlay);
+  bind.Handler("ShowTutBuilding1", &UiHomeController::ShowTutBuilding1);
+  // TODO(NearestQuest): from level 10, InitNearestQuest shows the nearest achievement.
+  // TODO(BonusModeController): OnClickPairsOfCard and OnClickBirdConnect open those games.
+  // TODO(PopupPackEvent): one handler opens each seasonal pack.
+}
+
+void UiHomeController::OnclickTaskBuilding(bool isTutorial) {
+  TrackingManager::ButtonClick("HomeBuilding");
+  UIHomeManager& hud = UIHomeManager::Instance();
+  if (!isTutorial && hud.IsTutorialUp()) return;
+  hud.ShowHomeTutorial(false);
+  // TODO(PopupTaskDecor): PopupTaskDecor::Instance().Show(false);
+}
+
+void UiHomeController::ExtraLive() { DataManager::Live().UseInFinityLive(kExtraLiveMinutes); }
+
+void UiHomeController::ShowTutAttention() {
+  if (DataManager::UserTutorialData.isHome) return;
+  Point(*_mybirdTrans, "HideTutAttention", [] {
+    ButtonHomeSystem::SwitchTo(ButtonType::Collection);
+    DataManager::SetTutAttentionHome();
+  });
+}
+
+void UiHomeController::ShowTutAttentionContinueGamePlay() {
+  const UserTutorialData& seen = DataManager::UserTutorialData;
+  if (seen.isSHowTutContinueGamePlay || !seen.isShowtutProfileBird) return;
+  UIHomeManager::Instance().SetTutValue(true);
+  After(kContinuePointerDelay, [this] {
+    ActionEvent::OnSetLayerCanvas(kBarUnderPointer);
+    Point(UIHomeManager::Instance().ButtoneLevelRect(), "HideTutContinueGamePlay", [] {
+      ActionEvent::OnSetLayerCanvas(kBarOnTop);
+      DataManager::SetTutContinueGamePlay();
+      UIHomeManager::Instance().SetTutValue(false);
+    });
+  });
+}
+
+void UiHomeController::ShowTutBuilding1() {
+  if (DataManager::UserTutorialData.isBuilding1) return;
+  After(kBuildingPointerDelay, [this] {
+    ActionEvent::OnSetLayerCanvas(kBarUnderPointer);
+    Point(UIHomeManager::Instance().ButtonTaskRect(), "HideTutBuilding1", [] {
+      DataManager::SetTutBuilding1();
+      DataManager::SetTutContinueGamePlay();
+      // TODO(PopupTaskDecor): PopupTaskDecor::Instance().Show(false);
+    });
+    Noti::Instance().DisplayBlock(false);
+  });
+}
+
+void UiHomeController::Point(Node& target, const char* handler, Action onTap) {
+  const Ref<AttentionController> pointer =
+      _attentionTemplate.Instantiate<AttentionController>(target);
+  pointer->Button().onClick.Add(this, handler, [pointer, onTap] {
+    pointer->Hide();
+    onTap();
+  });
+}
+
+}  // namespace roost

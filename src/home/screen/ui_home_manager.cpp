@@ -1,0 +1,120 @@
+#include "home/screen/ui_home_manager.h"
+
+#include "data/config/app_config.h"
+#include "data/hub/data_manager.h"
+#include "data/language/game_language.h"
+#include "data/player/player_data.h"
+#include "economy/balances/currency_controller.h"
+#include "framework/action_event.h"
+#include "framework/global_setting.h"
+#include "framework/screens/manager.h"
+#include "framework/toasts/noti.h"
+#include "platform/animation/tweens.h"
+#include "platform/layout/binder.h"
+#include "platform/ui/label.h"
+
+namespace roost {
+namespace {
+
+constexpr float kUnblockDelay = 0.1F;
+constexpr float kReloadDelay = 1;
+
+}  // namespace
+
+ROOST_COMPONENT(UIHomeManager);
+
+void UIHomeManager::Bind(Binder& bind) {
+  _slide.Bind(bind);
+  bind.Field("levelText", _levelText);
+  bind.Field("homeTutorial", _homeTutorial);
+  bind.Field("shopHolder", _shopHolder);
+  bind.Field("coinRewardHolder", _coinRewardHolder);
+  bind.Field("notiViewArea", _notiViewArea);
+}
+
+void UIHomeManager::OnCreate() {
+  // TODO(FacebookLoginManager): when a social login ends, hide the loading text and toast its
+  // result.
+  ActionEvent::OnShowNotiAllViewArea.Subscribe(this, &UIHomeManager::SetNotiViewArea);
+  MoveInIcon(0);
+}
+
+void UIHomeManager::OnFirstActive() {
+  InitText();
+  _shopHolder->SetActive(AppConfig::UnlockShop());
+  _coinRewardHolder->SetActive(AppConfig::UnlockShop());
+  // TODO(EventSaveBird): show its widget from AppConfig::UnlockCoinReward, and slide it with the
+  // rest.
+  // TODO(PopupLuckyWheel): show its icon from AppConfig::UnlockEventSaveBird.
+  // TODO(IconEventBase): SpwamIconEvent places a live event's icon on the play panel.
+  // TODO(PopupProfile): HandleMyBirdHand points at the collection tab.
+  // TODO(ProfilePlayerManager): ChangeAvatar();
+  SetNotiViewArea();
+}
+
+void UIHomeManager::InitText() {
+  ActionEvent::OnChangeScene(SCENE::HOME);
+  GlobalSetting::TagLevelType =
+      DataManager::GetLevelDifficultyTag(std::max(PlayerData::HighestLevel.Get() - 1, 0));
+  ChangeText();
+}
+
+void UIHomeManager::ChangeText() {
+  std::string text = GameLanguage::Get("txt_level", PlayerData::HighestLevel.Get());
+  const TAGLEVEL tag = GlobalSetting::TagLevelType;
+  if (tag == TAGLEVEL::HARD || tag == TAGLEVEL::SUPERHARD) {
+    const char* key = tag == TAGLEVEL::HARD ? "txt_difficulty_hard" : "txt_difficulty_hard_super";
+    text += "<br><size=48>" + GameLanguage::Get(key) + "</size>";
+  }
+  _levelText->SetText(text);
+}
+
+void UIHomeManager::SetNotiViewArea() {
+  // TODO(ChapterManager):
+  // _notiViewArea->SetActive(ChapterManager::userDataGameChapter.OnCompleteChapter());
+}
+
+void UIHomeManager::MoveInIcon(float delay) {
+  // TODO(NearestQuest): reset the nearest achievement's widget, which MoveOutIcon shrinks away.
+  ActiveBalance();
+  ActionEvent::OnMoveBalance(delay);
+  _slide.MoveIn(delay);
+}
+
+void UIHomeManager::MoveOutIcon(Action callBack) {
+  ActionEvent::OnActiveBalanceG(false);
+  _slide.MoveOut(std::move(callBack));
+}
+
+void UIHomeManager::ActiveBalance() {
+  ActionEvent::OnSetLayerCanvasBallance(false);
+  ActionEvent::OnActiveBalanceG(true);
+  ActionEvent::OnDisplayBalanceCoin(true);
+  ActionEvent::OnDisplayBalanceLive(true);
+  ActionEvent::OnDisplayBalanceShard(false);
+  ActionEvent::OnDisplayBalanceToken(false);
+  ActionEvent::OnDisplayBalanceCrown(false);
+  ActionEvent::OnDisPlayBalanceStar(true);
+  ActionEvent::OnDisplayBalanceAdTicket(false);
+}
+
+void UIHomeManager::ShowHomeTutorial(bool show) {
+  _homeTutorial->SetActive(show);
+  After(kUnblockDelay, [] { Noti::Instance().DisplayBlock(false); });
+}
+
+void UIHomeManager::LoadScene() {
+  GlobalSetting::Instance().SetLoadingAnim(true);
+  // Ownerless, or leaving the screen meanwhile would leave the spinner up for good.
+  Tweens::Delay(kReloadDelay, [] {
+    GlobalSetting::Instance().SetLoadingAnim(false);
+    CurrencyController::GetCoin();
+    Manager::Load(Const::SCENE_HOME);
+  });
+}
+
+void UIHomeManager::ShowLoadingAd() { GlobalSetting::Instance().SetLoadingText(true); }
+
+void UIHomeManager::HideLoadingAd() { GlobalSetting::Instance().SetLoadingText(false); }
+
+}  // namespace roost
