@@ -4,6 +4,7 @@
 #include "economy/balances/live.h"
 #include "framework/action_event.h"
 #include "home/collection/bird_skin_manager.h"
+#include "home/story/plumora_data_so.h"
 #include "level/tables/new_level_data.h"
 #include "platform/layout/binder.h"
 #include "platform/storage/stored_record.h"
@@ -27,8 +28,9 @@ UserDataLoot NewPlayerLoot() {
 }
 
 std::vector<int> StoryUnlockLevels() {
-  // TODO(PlumoraDataSO): the levelUnlock of each row of storyData.
-  return {};
+  std::vector<int> levels;
+  for (const StoryData& page : PlumoraDataSO::Instance().storyData) levels.push_back(page.levelUnlock);
+  return levels;
 }
 
 }  // namespace
