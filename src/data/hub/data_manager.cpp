@@ -29,7 +29,8 @@ UserDataLoot NewPlayerLoot() {
 
 std::vector<int> StoryUnlockLevels() {
   std::vector<int> levels;
-  for (const StoryData& page : PlumoraDataSO::Instance().storyData) levels.push_back(page.levelUnlock);
+  for (const StoryData& page : PlumoraDataSO::Instance().storyData)
+    levels.push_back(page.levelUnlock);
   return levels;
 }
 

@@ -4,7 +4,6 @@
 
 #include "data/player/player_data.h"
 #include "home/story/popup_show_story.h"
-#include "level/board/game_manager.h"
 #include "platform/layout/binder.h"
 
 namespace roost {
@@ -19,7 +18,7 @@ void StoryController::OnFirstActive() {
 }
 
 void StoryController::ReleaseLevel() {
-  if (auto* game = GameManager::Find()) game->IsStorySkipped = true;
+  // TODO(GameManager): if (auto* game = GameManager::Find()) game->IsStorySkipped = true;
 }
 
 }  // namespace roost
