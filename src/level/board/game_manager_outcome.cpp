@@ -1,0 +1,156 @@
+// The end of a wave, the win and the loss.
+
+#include "data/player/player_data.h"
+#include "data/sound/sound_manager.h"
+#include "framework/action_event.h"
+#include "framework/global_setting.h"
+#include "framework/toasts/noti.h"
+#include "level/board/game_manager.h"
+#include "level/board/level_records.h"
+#include "level/branch/tube.h"
+#include "platform/core/log.h"
+#include "platform/core/numbers.h"
+#include "services/ads/iaa_manager.h"
+
+namespace roost {
+namespace {
+
+constexpr float kPauseBeforeWin = 2.5;
+constexpr float kWinAnimationTime = 1.5;
+constexpr float kSkipDelay = 0.25;
+constexpr float kSkippedBranchOutDelay = 1.25;
+constexpr float kPauseBeforeLoss = 2;
+constexpr int kLossIQ = 10;
+/// Every move saved on this many scores.
+constexpr int kMovePar = 20;
+
+bool IsEasyLevel() {
+  return GlobalSetting::TagLevelType == TAGLEVEL::NORMAL ||
+         GlobalSetting::TagLevelType == TAGLEVEL::EASY;
+}
+
+}  // namespace
+
+void GameManager::CheckWin(float delayTime) {
+  if (IsWon || BranchMaxSlot() <= 0 || filledTube != TotalBirds / BranchMaxSlot()) return;
+  Noti::Instance().DisplayBlock(true);
+  WaveNumber < level.WaveCount() - 1 ? EndWave(delayTime) : EndLevel(delayTime);
+}
+
+void GameManager::EndWave(float delayTime) {
+  filledTube = 0;
+  ClearPrevMove();
+  _isBetweenWaves = true;
+  ActionEvent::OnChangeStateGamePlay(StateGame::NEXT_WAVE);
+  const Action announce = Owned([this, delayTime] {
+    // TODO(PopupNotiWave): in place of the next line, PopupNotiWave::Instance().Show(StateWave::CompleteWave, delayTime, {});
+    InitNextWay(delayTime);
+  });
+  After(delayTime, [announce] { IAAManager::ShowInter(announce, AdLocation::GameWaveCleared); });
+}
+
+void GameManager::EndLevel(float delayTime) {
+  IsWon = true;
+  ActionEvent::OnChangeStateGamePlay(StateGame::WIN);
+  // TODO(UIController): if (auto* ui = UIController::Find()) ui->Reset();
+  // TODO(UIManager): if (auto* ui = UIManager::Find()) ui->ShowButtonSkipTutorial(false);
+  After(delayTime + kPauseBeforeWin, [this] { Win(); });
+  // TODO(GameTimer): raise OnUpdateProcessWithConditionsAchiviement("Fast and Furious", 1, its ConditionTimer()).
+}
+
+void GameManager::SkipTutorial() {
+  if (PlayerData::HighestLevel.Get() > 1 || IsWon) return;
+  IsWon = true;
+  ActionEvent::OnHideNotiCheckCanMove();
+  UnHoldingBirds();
+  BranchOutDelayTime = kSkippedBranchOutDelay;
+  // TODO(TutorialManager): if (auto* tutorial = TutorialManager::Find()) tutorial->DeativeHand();
+  // TODO(UIManager): if (auto* ui = UIManager::Find()) ui->ShowButtonSkipTutorial(false);
+  After(kSkipDelay, [this] { Win(); });
+}
+
+void GameManager::Win() {
+  Noti::Instance().DisplayBlock(false);
+  // TODO(TutorialManager): if (auto* tutorial = TutorialManager::Find()) tutorial->HideTutorialText();
+  UpdateUserData();
+  if (IsEasyLevel()) GlobalSetting::isLevelTryHard = false;
+  // TODO(UIManager): if (auto* ui = UIManager::Find()) ui->HideTopMenu();
+
+  if (IsChallengeMode() || PlayerData::HighestLevel.Get() > 1) {
+    // TODO(PopupNotiWave): in place of the next line, PopupNotiWave::Instance().Show(StateWave::WinAtFirstTry, 0.15, Owned([] { PopupLogoGame::Instance().Show(); }));
+    ActiveAnimWin();
+    // TODO(SettingGamePlay): if (auto* settings = SettingGamePlay::Find()) settings->OffSetting();
+  } else {
+    // TODO(StarController): StarController::EarnStar(1);
+    ActiveAnimWin();
+  }
+}
+
+void GameManager::UpdateUserData() {
+  UpdateTimePlay();
+  UpdateBoosterUsage();
+  LevelRecords::CountWin(*this);
+}
+
+void GameManager::ActiveAnimWin() {
+  ActionEvent::OnWinGamePlay();
+  // TODO(UIManager): if (auto* ui = UIManager::Find()) ui->HideButton();
+  After(kWinAnimationTime, [] { ActionEvent::OnWinBirdRace(); });
+}
+
+bool GameManager::CheckLose() const {
+  std::vector<Rules::Branch> board;
+  for (const Ref<Tube>& branch : Branches) board.push_back(branch->View());
+  return Rules::NoMoveLeft(board, BranchMaxSlot());
+}
+
+void GameManager::Lose() {
+  if (IsWon || _isBetweenWaves || !CheckLose()) return;
+  ShowPopupOutOfMove(kPauseBeforeLoss, false, 0, LoseType::GameOver);
+  ActionEvent::OnChangeStateGamePlay(StateGame::LOSE);
+}
+
+void GameManager::ShowPopupOutOfMove(float delayTime, bool isOverNumLimit, int index, LoseType loseType) {
+  if (IsOver()) return;
+  if (_isBetweenWaves) {
+    _pendingLoss = [=, this] { ShowPopupOutOfMove(delayTime, isOverNumLimit, index, loseType); };
+    return;
+  }
+  ActionEvent::OnChangeStateGamePlay(StateGame::PAUSE);
+  Noti::Instance().DisplayBlock(true);
+  if (!IsEasyLevel()) GlobalSetting::isLevelTryHard = true;
+  SetIsLose(true);
+  UpdateTimePlay();
+  UpdateBoosterUsage();
+  LevelRecords::CountLoss();
+  Log::Error("You Lose!!!");
+  After(delayTime, [=, this] { OfferToPlayOn(isOverNumLimit, loseType); });
+}
+
+void GameManager::OfferToPlayOn([[maybe_unused]] bool isOverNumLimit, [[maybe_unused]] LoseType loseType) {
+  Noti::Instance().DisplayBlock(false);
+  SoundManager::Instance().PlaySfxRewind("OutOfMove");
+  UnHoldingBirds();
+  // TODO(PopupContinue): Noti::Instance().ShowOutoMove(<0 OutOfMove, 1 OutOfTime, 2 GameOver>, Owned([=] { PopupContinue::Instance().Show(isOverNumLimit, loseType, true); SoundManager::Instance().PlaySfxRewind("Popup"); }));
+}
+
+void GameManager::SetIsLose(bool lost) {
+  if (lost != _isLose) PlayerData::UpdateIQ(lost ? -kLossIQ : kLossIQ);
+  _isLose = lost;
+  if (!lost) ActionEvent::OnChangeStateGamePlay(StateGame::PLAYING);
+}
+
+int GameManager::ScoreGain() const {
+  const int perMove = PlayerData::HighestLevel.Get() - 1;
+  return _moved > kMovePar ? perMove : (kMovePar - _moved) * perMove;
+}
+
+int GameManager::SumScore() {
+  _totalScore = SaturatingAdd(_totalScore, ScoreGain());
+  Prefs::SetInt("SumScore", _totalScore);
+  PlayerData::TotalScore.Set(_totalScore);
+  PlayerData::WeeklyScore.Add(ScoreGain());
+  return _totalScore;
+}
+
+}  // namespace roost
