@@ -23,7 +23,8 @@ void EggController::WaitSetAnimIdle() {
 
 void EggController::SetAnim(Action onBird) {
   _wait.Stop();
-  _anim->SetAnimation(kBreakClip, false, 1, [this] { SetActive(false); }, "BIRD", std::move(onBird));
+  _anim->SetAnimation(
+      kBreakClip, false, 1, [this] { SetActive(false); }, "BIRD", std::move(onBird));
 }
 
 }  // namespace roost

@@ -53,9 +53,9 @@ void GameManager::OnCreate() {
   ActionEvent::OnInitLockedTube.Subscribe(this, &GameManager::InitLockedTube);
   ActionEvent::OnUpdateLockedTubeStatus.Subscribe(this, &GameManager::UpdateLockedTubeStatus);
 
-  const Level* record = IsChallengeMode()
-                            ? DataManager::GetChallengingLevel()
-                            : DataManager::GetLevel(std::max(0, PlayerData::HighestLevel.Get() - 1));
+  const Level* record =
+      IsChallengeMode() ? DataManager::GetChallengingLevel()
+                        : DataManager::GetLevel(std::max(0, PlayerData::HighestLevel.Get() - 1));
   if (record) level = *record;
   IsDataFormatted = record != nullptr;
   LimitMoves = GetTotalMove();
@@ -64,7 +64,8 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnFirstActive() {
-  // TODO(PopupInternetRequired): if (!GlobalSetting::NetworkRequirement()) PopupInternetRequired::Instance().Open();
+  // TODO(PopupInternetRequired): if (!GlobalSetting::NetworkRequirement())
+  // PopupInternetRequired::Instance().Open();
   GlobalSetting::CurrentPopup = POPUP::NONE;
   IAAManager::LoadBanner();
   IAAManager::LoadAppOpen();
@@ -74,10 +75,12 @@ void GameManager::OnFirstActive() {
 
   ResetTimePlayStart();
   PlayerData::TotalPlay.Add(1);
-  // TODO(LuckyWheelDataManager): keep its LuckyWheelCurrentAmount in TempLuckyWheelAmount, then LuckyWheelConst::OnLuckyWheelReset().
+  // TODO(LuckyWheelDataManager): keep its LuckyWheelCurrentAmount in TempLuckyWheelAmount, then
+  // LuckyWheelConst::OnLuckyWheelReset().
   // TODO(Live): Live::UseLive();
   GlobalSetting::isLevelTryHard = false;
-  // TODO(UIManager): if (auto* ui = UIManager::Find(); ui && PlayerData::HighestLevel.Get() > kBranchLevel) ui->HandleTextButtonAddBranch(nullptr);
+  // TODO(UIManager): if (auto* ui = UIManager::Find(); ui && PlayerData::HighestLevel.Get() >
+  // kBranchLevel) ui->HandleTextButtonAddBranch(nullptr);
 }
 
 void GameManager::InitLevel() {
@@ -99,7 +102,8 @@ Steps GameManager::StartLevel() {
   co_await Seconds(kDealDelay);
   DealWithSound();
   ActionEvent::OnSuggestRandomBooster();
-  // TODO(PopupLevelTarget): at the first attempt with InEventSaveBird and the event unlocked, Open(0, EventBirds.size()) a second later.
+  // TODO(PopupLevelTarget): at the first attempt with InEventSaveBird and the event unlocked,
+  // Open(0, EventBirds.size()) a second later.
 }
 
 StateGame GameManager::StateGame() const { return _stateGameController->StateGame; }
@@ -145,7 +149,8 @@ bool GameManager::RefuseBelow(int unlockLevel) {
 void GameManager::Replay() {
   if (RefuseBelow(kReplayLevel) || IsOver()) return;
   if (PlayerData::HighestLevel.Get() > kLastFreeExitLevel) {
-    // TODO(PopupContinue): PopupContinue::Instance().Show(false, LoseType::GameOver, <no lives left>);
+    // TODO(PopupContinue): PopupContinue::Instance().Show(false, LoseType::GameOver, <no lives
+    // left>);
     return;
   }
   ActionEvent::OnUpdateQuest("RetryLevel", 1);
@@ -159,7 +164,8 @@ void GameManager::Home() {
   if (IsOver()) return;
   if (PlayerData::HighestLevel.Get() > kLastFreeExitLevel) {
     // TODO(PopupContinue): PopupContinue::Instance().Show(false, LoseType::GameOver, true);
-    // TODO(SettingGamePlay): if (auto* settings = SettingGamePlay::Find()) settings->ShowHintSelect();
+    // TODO(SettingGamePlay): if (auto* settings = SettingGamePlay::Find())
+    // settings->ShowHintSelect();
     return;
   }
   ActionEvent::OnUpdateTotalDieWinStreak();
@@ -171,11 +177,15 @@ void GameManager::Home() {
 void GameManager::LoadScene(const std::string& name) { Manager::Load(name); }
 
 void GameManager::ShowTargetBird([[maybe_unused]] int birdIndex, [[maybe_unused]] int branchSlots) {
-  // TODO(InGameLevelTarget): if (auto* panel = InGameLevelTarget::Find()) panel->OnShow(birdIndex, branchSlots);
+  // TODO(InGameLevelTarget): if (auto* panel = InGameLevelTarget::Find()) panel->OnShow(birdIndex,
+  // branchSlots);
 }
 
-void GameManager::CompleteTargetBird([[maybe_unused]] Tube& tube, [[maybe_unused]] int birdIndex, [[maybe_unused]] int branchSlots, [[maybe_unused]] Action onComplete) {
-  // TODO(InGameLevelTarget): if (auto* panel = InGameLevelTarget::Find()) panel->OnComplete(tube, birdIndex, branchSlots, std::move(onComplete));
+void GameManager::CompleteTargetBird([[maybe_unused]] Tube& tube, [[maybe_unused]] int birdIndex,
+                                     [[maybe_unused]] int branchSlots,
+                                     [[maybe_unused]] Action onComplete) {
+  // TODO(InGameLevelTarget): if (auto* panel = InGameLevelTarget::Find()) panel->OnComplete(tube,
+  // birdIndex, branchSlots, std::move(onComplete));
 }
 
 void GameManager::UpdateBoosterUsage() const {

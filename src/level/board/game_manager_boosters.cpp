@@ -129,7 +129,8 @@ void GameManager::AddInstantBranch() {
   }
   UnHoldingBirds();
   if (PlayerData::BranchNumber.Get() <= 0) {
-    // TODO(PopupGiftAway): PopupGiftAway::Instance().Open(8, AdLocation::GiftAddBranch, false, POPUP::NONE, true, {});
+    // TODO(PopupGiftAway): PopupGiftAway::Instance().Open(8, AdLocation::GiftAddBranch, false,
+    // POPUP::NONE, true, {});
     return;
   }
   AddBranchWithCustomSlotNumber();

@@ -43,7 +43,8 @@ void GameManager::EndWave(float delayTime) {
   _isBetweenWaves = true;
   ActionEvent::OnChangeStateGamePlay(StateGame::NEXT_WAVE);
   const Action announce = Owned([this, delayTime] {
-    // TODO(PopupNotiWave): in place of the next line, PopupNotiWave::Instance().Show(StateWave::CompleteWave, delayTime, {});
+    // TODO(PopupNotiWave): in place of the next line,
+    // PopupNotiWave::Instance().Show(StateWave::CompleteWave, delayTime, {});
     InitNextWay(delayTime);
   });
   After(delayTime, [announce] { IAAManager::ShowInter(announce, AdLocation::GameWaveCleared); });
@@ -55,7 +56,8 @@ void GameManager::EndLevel(float delayTime) {
   // TODO(UIController): if (auto* ui = UIController::Find()) ui->Reset();
   // TODO(UIManager): if (auto* ui = UIManager::Find()) ui->ShowButtonSkipTutorial(false);
   After(delayTime + kPauseBeforeWin, [this] { Win(); });
-  // TODO(GameTimer): raise OnUpdateProcessWithConditionsAchiviement("Fast and Furious", 1, its ConditionTimer()).
+  // TODO(GameTimer): raise OnUpdateProcessWithConditionsAchiviement("Fast and Furious", 1, its
+  // ConditionTimer()).
 }
 
 void GameManager::SkipTutorial() {
@@ -71,13 +73,16 @@ void GameManager::SkipTutorial() {
 
 void GameManager::Win() {
   Noti::Instance().DisplayBlock(false);
-  // TODO(TutorialManager): if (auto* tutorial = TutorialManager::Find()) tutorial->HideTutorialText();
+  // TODO(TutorialManager): if (auto* tutorial = TutorialManager::Find())
+  // tutorial->HideTutorialText();
   UpdateUserData();
   if (IsEasyLevel()) GlobalSetting::isLevelTryHard = false;
   // TODO(UIManager): if (auto* ui = UIManager::Find()) ui->HideTopMenu();
 
   if (IsChallengeMode() || PlayerData::HighestLevel.Get() > 1) {
-    // TODO(PopupNotiWave): in place of the next line, PopupNotiWave::Instance().Show(StateWave::WinAtFirstTry, 0.15, Owned([] { PopupLogoGame::Instance().Show(); }));
+    // TODO(PopupNotiWave): in place of the next line,
+    // PopupNotiWave::Instance().Show(StateWave::WinAtFirstTry, 0.15, Owned([] {
+    // PopupLogoGame::Instance().Show(); }));
     ActiveAnimWin();
     // TODO(SettingGamePlay): if (auto* settings = SettingGamePlay::Find()) settings->OffSetting();
   } else {
@@ -110,7 +115,8 @@ void GameManager::Lose() {
   ActionEvent::OnChangeStateGamePlay(StateGame::LOSE);
 }
 
-void GameManager::ShowPopupOutOfMove(float delayTime, bool isOverNumLimit, int index, LoseType loseType) {
+void GameManager::ShowPopupOutOfMove(float delayTime, bool isOverNumLimit, int index,
+                                     LoseType loseType) {
   if (IsOver()) return;
   if (_isBetweenWaves) {
     _pendingLoss = [=, this] { ShowPopupOutOfMove(delayTime, isOverNumLimit, index, loseType); };
@@ -127,11 +133,14 @@ void GameManager::ShowPopupOutOfMove(float delayTime, bool isOverNumLimit, int i
   After(delayTime, [=, this] { OfferToPlayOn(isOverNumLimit, loseType); });
 }
 
-void GameManager::OfferToPlayOn([[maybe_unused]] bool isOverNumLimit, [[maybe_unused]] LoseType loseType) {
+void GameManager::OfferToPlayOn([[maybe_unused]] bool isOverNumLimit,
+                                [[maybe_unused]] LoseType loseType) {
   Noti::Instance().DisplayBlock(false);
   SoundManager::Instance().PlaySfxRewind("OutOfMove");
   UnHoldingBirds();
-  // TODO(PopupContinue): Noti::Instance().ShowOutoMove(<0 OutOfMove, 1 OutOfTime, 2 GameOver>, Owned([=] { PopupContinue::Instance().Show(isOverNumLimit, loseType, true); SoundManager::Instance().PlaySfxRewind("Popup"); }));
+  // TODO(PopupContinue): Noti::Instance().ShowOutoMove(<0 OutOfMove, 1 OutOfTime, 2 GameOver>,
+  // Owned([=] { PopupContinue::Instance().Show(isOverNumLimit, loseType, true);
+  // SoundManager::Instance().PlaySfxRewind("Popup"); }));
 }
 
 void GameManager::SetIsLose(bool lost) {

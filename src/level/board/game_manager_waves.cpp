@@ -62,7 +62,8 @@ void GameManager::PrepareColumn(bool onLeft, int count) {
   auto column = Where(Branches, [&](const Tube& branch) { return branch.IsOnLeftSide == onLeft; });
   const int reused = static_cast<int>(column.size());
   for (int row = 0; row < std::max(reused, count); ++row) {
-    Tube& branch = row < reused ? *column[row] : *Branches.emplace_back(_layout->CreateBranch(onLeft));
+    Tube& branch =
+        row < reused ? *column[row] : *Branches.emplace_back(_layout->CreateBranch(onLeft));
     if (row < reused) branch.SetLive(true);
     if (row >= reused || AppConfig::Instance().ChimBayDiNgay) branch.Anim().BranchMoveIn(row);
     if (row >= count) {
@@ -113,7 +114,8 @@ Steps GameManager::NextWave(float delayTime) {
   _isBetweenWaves = false;
   DealWithSound();
   Noti::Instance().DisplayBlock(false);
-  // TODO(TutorialManager): at highest level 1, Tut1Step4() for wave 1 and Tut1Step5() for wave 2; then always ShowTutorialBirdSlotNumber() and ActiveNotiCheckCanMoveTut(true).
+  // TODO(TutorialManager): at highest level 1, Tut1Step4() for wave 1 and Tut1Step5() for wave 2;
+  // then always ShowTutorialBirdSlotNumber() and ActiveNotiCheckCanMoveTut(true).
   Call(std::exchange(_pendingLoss, {}));
 }
 
@@ -142,13 +144,16 @@ void GameManager::InitLockedTube() {
 }
 
 void GameManager::UpdateLockedTubeStatus() {
-  const auto caged = Where(Branches, [](const Tube& branch) { return branch.branchType == BranchType::LOCK; });
+  const auto caged =
+      Where(Branches, [](const Tube& branch) { return branch.branchType == BranchType::LOCK; });
   for (const Ref<Tube>& branch : caged) branch->UpdateLockedBox();
-  // TODO(TutorialManager): if (auto* tutorial = TutorialManager::Find(); tutorial && caged.empty()) tutorial->HideTutorialBirdCage();
+  // TODO(TutorialManager): if (auto* tutorial = TutorialManager::Find(); tutorial && caged.empty())
+  // tutorial->HideTutorialBirdCage();
 }
 
 void GameManager::RemoveCage() {
-  // TODO(PopupGiftAway): if (CanClickOnRemoveCage) PopupGiftAway::Instance().Open(9, AdLocation::GiftRemoveCage, false, POPUP::NONE, true, {});
+  // TODO(PopupGiftAway): if (CanClickOnRemoveCage) PopupGiftAway::Instance().Open(9,
+  // AdLocation::GiftRemoveCage, false, POPUP::NONE, true, {});
 }
 
 }  // namespace roost

@@ -29,8 +29,10 @@ struct BoosterUse {
 
 /// By `BoosterType`.
 constexpr std::array kBoosterUses{
-    BoosterUse{PlayerData::HintNumber, BoosterLocation::UseRuleBreaker, "UseHint", "Using Help: Hints"},
-    BoosterUse{PlayerData::BranchNumber, BoosterLocation::UseBranch, "UseBranch", "Using Help: More Branch"},
+    BoosterUse{PlayerData::HintNumber, BoosterLocation::UseRuleBreaker, "UseHint",
+               "Using Help: Hints"},
+    BoosterUse{PlayerData::BranchNumber, BoosterLocation::UseBranch, "UseBranch",
+               "Using Help: More Branch"},
     BoosterUse{PlayerData::RedoNumber, BoosterLocation::UseUndo, "UseUndo", "Using Help: Back"},
 };
 
@@ -81,7 +83,8 @@ void HandleWinReward(const GameManager& game) {
     // TODO(EventSaveBirdDataManager): queue this only while SaveBirdClaimed is false.
     QueueReward({kEventBirds.at(game.EventSaveBirdTargetType).reward, game.EventSaveBirdCount});
   }
-  // TODO(LuckyWheelConst): when AppConfig::UnlockLuckyWheel(), OnLuckyWheelItemEarned(game.TempLuckyWheelAmount + 1).
+  // TODO(LuckyWheelConst): when AppConfig::UnlockLuckyWheel(),
+  // OnLuckyWheelItemEarned(game.TempLuckyWheelAmount + 1).
 }
 
 }  // namespace
@@ -91,7 +94,8 @@ void SpendBooster(BoosterType booster) {
   GlobalEventManager::Instance().UpdateBoosterParams(1, use.location);
   PlayerData::CountTotalBoosterSpend.Add(1);
   use.stock.Add(-1);
-  // TODO(BoosterManager): if (auto* boosters = BoosterManager::Find()) boosters->UpdateAllBoostersAmount();
+  // TODO(BoosterManager): if (auto* boosters = BoosterManager::Find())
+  // boosters->UpdateAllBoostersAmount();
   ActionEvent::OnUpdateQuest(use.quest, 1);
   ActionEvent::OnUpdateAchiviement(use.achievement, 1);
 }
@@ -124,8 +128,10 @@ void CountWin(GameManager& game) {
 
   ActionEvent::OnUpdateQuest("CompleteLevel", 1);
   ActionEvent::OnUpdateAchiviement("Conqueror", 1);
-  ActionEvent::OnUpdateProcessWithConditionsAchiviement("Master of Calculation", 1, game.Moved() <= kFewMoves);
-  ActionEvent::OnUpdateProcessWithConditionsAchiviement("Self-Reliance", 1, game.IsDontUseBooster());
+  ActionEvent::OnUpdateProcessWithConditionsAchiviement("Master of Calculation", 1,
+                                                        game.Moved() <= kFewMoves);
+  ActionEvent::OnUpdateProcessWithConditionsAchiviement("Self-Reliance", 1,
+                                                        game.IsDontUseBooster());
   HandleWinReward(game);
 }
 

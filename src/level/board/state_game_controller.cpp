@@ -8,7 +8,8 @@ namespace roost {
 ROOST_COMPONENT(StateGameController);
 
 void StateGameController::OnCreate() {
-  ActionEvent::OnChangeStateGamePlay.Subscribe(this, [this](roost::StateGame state) { StateGame = state; });
+  ActionEvent::OnChangeStateGamePlay.Subscribe(
+      this, [this](roost::StateGame state) { StateGame = state; });
 }
 
 }  // namespace roost

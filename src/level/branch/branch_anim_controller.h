@@ -9,7 +9,8 @@ namespace roost {
 
 class Rig;
 
-/// The visible limb of a branch: it bends, slides in and out at the screen's edge, and wears a skin.
+/// The visible limb of a branch: it bends, slides in and out at the screen's edge, and wears a
+/// skin.
 class BranchAnimController : public Component {
  public:
   /// Clips by index. 1 to `kHeaviestBounce` bend the limb under that many birds.

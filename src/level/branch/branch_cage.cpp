@@ -43,7 +43,8 @@ void BranchCage::HideLockedBox() {
   if (!std::exchange(_isShown, false)) return;
   _tween.Kill();
   _tween = Sequence()
-               .Append(Tweens::Scale(_lockedBox->GetNode(), kLiftedScale, kChangeTime).SetEase(Ease::OutCubic))
+               .Append(Tweens::Scale(_lockedBox->GetNode(), kLiftedScale, kChangeTime)
+                           .SetEase(Ease::OutCubic))
                .Join(Tweens::Fade(_lockedBox, 0, kChangeTime))
                .OnComplete([this] { _lockedBox->SetActive(false); });
 }

@@ -146,7 +146,8 @@ void Tube::AddMoreSlot() {
 }
 
 void Tube::RefreshExtraBranch() {
-  // TODO(UIManager): if (auto* ui = UIManager::Find()) ui->HandleTextButtonAddBranch(GameManager::Instance().BoosterBranch.Get());
+  // TODO(UIManager): if (auto* ui = UIManager::Find())
+  // ui->HandleTextButtonAddBranch(GameManager::Instance().BoosterBranch.Get());
   HandleSlotVolume();
 }
 

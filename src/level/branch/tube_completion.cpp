@@ -52,7 +52,8 @@ Steps Tube::Done() {
   game.CheckWin(timeMove + kSettleTime);
   ActionEvent::OnUpdateAchiviement("Homecoming Birds", 1);
   ActionEvent::OnUpdateQuest("Complete Sort", 1);
-  // TODO(TutorialManager): if (auto* tutorial = TutorialManager::Find()) tutorial->ActiveNotiCheckCanMoveTut(false);
+  // TODO(TutorialManager): if (auto* tutorial = TutorialManager::Find())
+  // tutorial->ActiveNotiCheckCanMoveTut(false);
 
   co_await Seconds(timeMove + kSettleTime);
   sound.PlayVibrate(kCompletionVibration);

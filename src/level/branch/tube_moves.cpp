@@ -27,7 +27,7 @@ Rules::Aid AidFor(const GameManager& game) {
 }
 
 void Stagger(const Tube::BirdList& birds, void (BirdController::*move)(float)) {
-  for (int i = 0; i < std::ssize(birds); ++i) (*birds[i].*move)(kRunStagger * i);
+  for (int i = 0; i < std::ssize(birds); ++i) (*birds[i].*move)(kRunStagger* i);
 }
 
 }  // namespace
@@ -40,7 +40,8 @@ void Tube::OnClick() {
 
   if (game.PrevBranch != this) game.CanMove();
   if (game.IsMoving) return;
-  // TODO(TutorialManager): if (auto* tutorial = TutorialManager::Find(); tutorial && game.IsHint) tutorial->FinishHint();
+  // TODO(TutorialManager): if (auto* tutorial = TutorialManager::Find(); tutorial && game.IsHint)
+  // tutorial->FinishHint();
   if (!TutGamePlayFirst()) return;
   game.HoldingBird ? OnSecondClick() : OnFirstClick();
 }
@@ -59,7 +60,8 @@ void Tube::RefuseCagedTap() {
 
 bool Tube::TutGamePlayFirst() {
   if (PlayerData::HighestLevel.Get() != 1 || GameManager::Instance().WaveNumber != 0) return true;
-  // TODO(TutorialManager): refuse one bird before its second step and three birds after it; start that step (Tut1Step2), or after it hide the hand and the text.
+  // TODO(TutorialManager): refuse one bird before its second step and three birds after it; start
+  // that step (Tut1Step2), or after it hide the hand and the text.
   return true;
 }
 
