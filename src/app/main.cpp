@@ -7,6 +7,7 @@
 #include "platform/core/device.h"
 #include "platform/engine.h"
 #include "platform/launch_options.h"
+#include "platform/outside/backend/backend.h"
 #include "platform/outside/network.h"
 #include "platform/render/window.h"
 #include "platform/scene/stage.h"
@@ -20,7 +21,7 @@ void Play(const LaunchOptions& options) {
   if (!options.content.empty()) Content::SetRoot(options.content);
   if (!options.language.empty()) Device::SetLanguage(options.language);
   Network::SetReachable(!options.offline);
-  // TODO(Backend): keep the accounts in options.backend when it is given.
+  Backend::UseFile(options.backend);
 
   const DataFolder folder(options.data);
   Window window({.title = "Roost", .size = options.size, .icon = Picture::Load("brand/icon")});

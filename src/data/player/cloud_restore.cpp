@@ -74,9 +74,7 @@ void CloudRestore::PlayerDataEditor(std::string_view level, std::string_view coi
   Restore(PlayerData::TotalScore, totalScore);
 }
 
-void CloudRestore::SkinData(std::string_view record) {
-  BirdSkinManager::Restore(record);
-}
+void CloudRestore::SkinData(std::string_view record) { BirdSkinManager::Restore(record); }
 
 void CloudRestore::ThemeData(std::string_view record) {
   if (!RestoreRecord(kThemeKey, record)) return;
@@ -84,11 +82,23 @@ void CloudRestore::ThemeData(std::string_view record) {
 }
 
 void CloudRestore::TutBacked(std::string_view text) { Restore(PlayerData::IsBacked, text); }
-void CloudRestore::TutMoreBranch(std::string_view text) { Restore(PlayerData::IsMoreBranched, text); }
-void CloudRestore::TutHintedFirst(std::string_view text) { Restore(PlayerData::IsHintedFirst, text); }
-void CloudRestore::TutHintedSecond(std::string_view text) { Restore(PlayerData::IsHintedSecond, text); }
-void CloudRestore::SetRemoveAds(std::string_view adsAreOn) { Restore(PlayerData::IsNotRemoveAds, adsAreOn); }
-void CloudRestore::SentCurrentValueProcessGift(std::string_view text) { Restore(PlayerData::ProcessCurrentValue, text); }
-void CloudRestore::SentValueMaxProcessGift(std::string_view text) { Restore(PlayerData::ProcessValueMax, text); }
+void CloudRestore::TutMoreBranch(std::string_view text) {
+  Restore(PlayerData::IsMoreBranched, text);
+}
+void CloudRestore::TutHintedFirst(std::string_view text) {
+  Restore(PlayerData::IsHintedFirst, text);
+}
+void CloudRestore::TutHintedSecond(std::string_view text) {
+  Restore(PlayerData::IsHintedSecond, text);
+}
+void CloudRestore::SetRemoveAds(std::string_view adsAreOn) {
+  if (PlayerData::IsNotRemoveAds.Get()) Restore(PlayerData::IsNotRemoveAds, adsAreOn);
+}
+void CloudRestore::SentCurrentValueProcessGift(std::string_view text) {
+  Restore(PlayerData::ProcessCurrentValue, text);
+}
+void CloudRestore::SentValueMaxProcessGift(std::string_view text) {
+  Restore(PlayerData::ProcessValueMax, text);
+}
 
 }  // namespace roost

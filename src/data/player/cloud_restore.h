@@ -33,6 +33,7 @@ struct CloudRestore {
   static void TutMoreBranch(std::string_view text);
   static void TutHintedFirst(std::string_view text);
   static void TutHintedSecond(std::string_view text);
+  /// May turn ads off, but never takes a paid removal away.
   static void SetRemoveAds(std::string_view adsAreOn);
 
   static void SentCurrentValueProcessGift(std::string_view text);

@@ -6,6 +6,7 @@
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "home/screen/d_home.h"
+#include "online/profile/profile_player_manager.h"
 #include "platform/core/log.h"
 #include "platform/layout/binder.h"
 
@@ -51,12 +52,12 @@ bool PlayerData::IsChestIndex(int index) {
 }
 
 void PlayerData::OnHighestLevelSet() {
-  // TODO(ProfilePlayerManager): ProfilePlayerManager::UpdateHighLevel(HighestLevel.Get());
+  if (auto* profile = ProfilePlayerManager::Find()) profile->UpdateHighLevel(HighestLevel.Get());
 }
 
 void PlayerData::OnTotalFirstWinSet() {
-  // TODO(ProfilePlayerManager):
-  // ProfilePlayerManager::UpdateLevelFirstWinProfile(TotalFirstWin.Get());
+  if (auto* profile = ProfilePlayerManager::Find())
+    profile->UpdateLevelFirstWinProfile(TotalFirstWin.Get());
 }
 
 void PlayerData::OnTotalCoinSet() { ActionEvent::OnShowMyBirdNotiIcon(); }

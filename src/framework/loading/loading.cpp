@@ -6,6 +6,7 @@
 #include "data/player/player_data.h"
 #include "data/player/user_data.h"
 #include "data/sound/sound_manager.h"
+#include "events/daily_service.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "platform/animation/tweens.h"
@@ -46,9 +47,8 @@ Steps WaitForService(const char* name, const bool* ready) {
 }
 
 bool IsDataLoaded() {
-  // TODO(QuestManager): also wait for AppConfig::QuestDataLoaded.
-  // TODO(AchiviementManager): also wait for AppConfig::AchievementDataLoaded.
-  return AppConfig::LevelDataLoaded;
+  return AppConfig::LevelDataLoaded && AppConfig::QuestDataLoaded &&
+         AppConfig::AchievementDataLoaded;
 }
 
 void CountLoginDays() {
@@ -103,8 +103,9 @@ Steps Loading::LoadSequence() {
   co_await WaitForService("the ad network", &IAAManager::CanLoadAds);
 
   CountLoginDays();
-  // TODO(DailyService): HandleDailyServiceTime(), HandleEventSaveBirdResetTime(),
-  // HandleEventSkinChestResetTime();
+  DailyService::HandleDailyServiceTime();
+  DailyService::HandleEventSaveBirdResetTime();
+  DailyService::HandleEventSkinChestResetTime();
   UserData::ResetPlayInSession(true);
   LoadFirstScreen();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/player/player_data.h"
+#include "online/backend/play_fab_manager.h"
 #include "platform/core/log.h"
 #include "platform/layout/binder.h"
 #include "platform/storage/stored_record.h"
@@ -51,7 +52,7 @@ void BirdAssetManager::LoadSaveData(const Action& onComplete) {
 
 void BirdAssetManager::Save() {
   SaveRecord(kKey, _syncAssetData);
-  // TODO(PlayFabManager): copy the stored text to the user-data key "BirdAssetJson".
+  if (auto* backend = PlayFabManager::Find()) backend->SaveSkinAsset();
 }
 
 void BirdAssetManager::Unlock(int type, const BirdAsset& asset) {

@@ -4,6 +4,8 @@
 #include "data/player/player_data.h"
 #include "framework/action_event.h"
 #include "home/collection/profile_data_so.h"
+#include "online/backend/play_fab_manager.h"
+#include "online/profile/profile_player_manager.h"
 #include "platform/core/log.h"
 #include "platform/layout/binder.h"
 #include "platform/storage/stored_record.h"
@@ -20,7 +22,7 @@ constexpr std::string_view kKey = Const::KEY_SAVE_UNLOCKSKIN;
 
 void BirdSkinManager::Save() {
   SaveRecord(kKey, userDataBirdSkin);
-  // TODO(PlayFabManager): PlayFabManager::Instance().SaveSkinBird();
+  if (auto* backend = PlayFabManager::Find()) backend->SaveSkinBird();
 }
 
 void BirdSkinManager::Load() {
@@ -70,7 +72,7 @@ void BirdSkinManager::SetSkin(int index, std::string name) {
 void BirdSkinManager::BuySkinBird(SkinData& skin) {
   UserDataBirdSkin::BuySkin(skin);
   Save();
-  // TODO(ProfilePlayerManager): ProfilePlayerManager::Instance().UpdateCostumeSkinOwner();
+  if (auto* profile = ProfilePlayerManager::Find()) profile->UpdateCostumeSkinOwner();
 }
 
 std::vector<SkinData>& BirdSkinManager::GetSkinDatas(int id) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/player/player_data.h"
+#include "online/backend/play_fab_manager.h"
 #include "platform/layout/binder.h"
 #include "platform/storage/stored_record.h"
 
@@ -33,7 +34,7 @@ void ThemeAssetManager::LoadSaveData(const Action& onComplete) {
 
 void ThemeAssetManager::Save() {
   SaveRecord(kKey, _syncThemeData);
-  // TODO(PlayFabManager): PlayFabManager::Instance().SaveThemeAsset();
+  if (auto* backend = PlayFabManager::Find()) backend->SaveThemeAsset();
 }
 
 void ThemeAssetManager::Unlock(const Theme& theme) {

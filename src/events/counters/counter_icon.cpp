@@ -1,0 +1,53 @@
+#include "events/counters/counter_icon.h"
+
+#include "data/language/game_language.h"
+#include "platform/animation/tweens.h"
+#include "platform/layout/binder.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+
+namespace roost {
+namespace {
+
+constexpr float kGainTime = 0.5F;
+
+}  // namespace
+
+void CounterIcon::BindBase(Binder& bind) {
+  bind.Field("progress", _progress);
+  bind.Field("textProgress", _textProgress);
+  bind.Field("textTimeUp", _textTimeUp);
+  bind.Field("countFormat", _countFormat);
+}
+
+void CounterIcon::Redraw() {
+  const CounterProgress progress = Progress();
+  const bool withPendingGain = progress.pending != 0;
+  _progress->SetValue(withPendingGain ? progress.FillBeforeGain() : progress.Fill());
+  WriteTexts(withPendingGain);
+}
+
+void CounterIcon::AnimateGain() {
+  Tweens::Value(_progress->Value(), Progress().Fill(), kGainTime,
+                [this](float fill) { _progress->SetValue(fill); })
+      .SetOwner(this)
+      .SetEase(Ease::OutCubic)
+      .OnComplete([this] {
+        ClearPending();
+        WriteTexts(false);
+      });
+}
+
+void CounterIcon::WriteTexts(bool withPendingGain) {
+  const CounterProgress progress = Progress();
+  if (progress.claimed) {
+    _textProgress->SetText(GameLanguage::Get("txt_reset_in") + " " + GetTimeUp());
+    _textTimeUp->SetText(GameLanguage::Get("txt_claimed"));
+    return;
+  }
+  const int shown = SaturatingSubtract(progress.current, withPendingGain ? progress.pending : 0);
+  _textProgress->SetText(Format(_countFormat, shown, progress.target));
+  _textTimeUp->SetText("<sprite=12> " + GetTimeUp());
+}
+
+}  // namespace roost

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/singleton.h"
+#include "online/boards/leaderboards.h"
+#include "platform/outside/backend/backend_types.h"
+
+namespace roost {
+
+/// What became of a display name.
+enum class NameResult { Refused, Accepted, NotSent };
+
+/// The game's client of the backend: it logs the device in, copies progress to the cloud and reads
+/// it back. Nothing waits for a reply, nothing is retried or queued, and an error is only logged.
+/// Unless said otherwise, a request is skipped while `CanSend` is false.
+class PlayFabManager : public SingletonComponent<PlayFabManager>, public Leaderboards {
+ public:
+  static constexpr int kLoginLevel = 19;
+
+  /// The player's id on the backend; empty until a login.
+  std::string myID;
+  /// The device login has succeeded in this run.
+  bool isLogin = false;
+
+  static bool isConnectInternet();
+  /// Logged in and online.
+  static bool CanSend();
+  static void OnError(const std::string& message);
+
+  /// Does nothing below `kLoginLevel`, offline, or once logged in.
+  void Login();
+
+  /// Publishes the packed name of the player's profile.
+  void SaveMyDisplayName(const std::function<void(NameResult)>& callback = {});
+  /// Publishes `myName`, logged in or not.
+  void SubmitName();
+  /// Gives the account's creation date, or on an error `UserDataProfile::kUnknownDate`.
+  void FirstDayCreate(const std::function<void(const std::string&)>& action);
+
+  // Uploads, each of the values as they are now.
+  void SaveAllAppearance();
+  /// The level and the boosters.
+  void SaveAppearance();
+  void SaveRemoveAds();
+  void SaveTutTorial();
+  void SaveSkinBird();
+  void SaveThemeAsset();
+  void SaveSkinAsset();
+  void SaveProcessGift();
+  void SaveProcessGiftMax();
+  void SaveTotalScore();
+  void SaveCoin();
+  void SaveBirdShard();
+
+  /// Replaces the device's progress by the cloud copy. Sent whatever `CanSend` says.
+  void GetAppearance();
+  /// Reads the cloud copy into the preview fields of `CloudRestore`. Likewise always sent.
+  void GetDataPlayFab();
+
+  /// The player has chosen the server's progress.
+  void AcceptGetData();
+  /// The player has chosen the device's.
+  void DontAcceptGetData();
+
+ private:
+  void OnFirstActive() override { Login(); }
+  void OnSuccess(const AccountProfile& account);
+};
+
+}  // namespace roost

@@ -1,0 +1,128 @@
+#include "online/boards/leaderboards.h"
+
+#include "data/config/const.h"
+#include "online/backend/play_fab_manager.h"
+#include "online/profile/profile_player_manager.h"
+#include "online/profile/string_help.h"
+#include "platform/core/log.h"
+#include "platform/outside/backend/backend.h"
+
+namespace roost {
+namespace {
+
+const char* StatisticOf(int board) {
+  return board == Leaderboards::kWeekly ? Const::KEY_LEADER_BOARD_HIGH_LEVEL_WEEKLY
+                                        : Const::KEY_LEADER_BOARD_HIGH_LEVEL;
+}
+
+BoardScope ScopeOf(int board) {
+  return board == Leaderboards::kFriends ? BoardScope::Friends : BoardScope::Everybody;
+}
+
+/// The player's own row shows the device's profile, which may be newer than the backend's.
+Rank ToRank(const BoardEntry& entry, int board, const std::string& myID) {
+  const AccountProfile& account = entry.profile;
+  const std::string& packed = account.playerId == myID
+                                  ? ProfilePlayerManager::Instance().userProfile.playerName
+                                  : account.displayName;
+  return {
+      .CustomDataIndex = board,
+      .Rating = entry.position + 1,
+      .id = account.playerId,
+      .Name = account.displayName.empty() ? account.playerId : StringHelp::GetNameInGame(packed),
+      .Score = entry.value,
+      .AvatarName = StringHelp::GetAvatarInGame(packed),
+      .FrameName = StringHelp::GetFrameInGame(packed),
+      .ThemeName = StringHelp::GetThemeInGame(packed),
+      .FirstTryWin = StringHelp::GetFirstTryWinInGame(packed),
+      .AreaComplete = StringHelp::GetAreaCompleteInGame(packed),
+      .SkinOwner = StringHelp::GetSkinOwnerInGame(packed),
+      .DateCreate = UserDataProfile::DateText(account.created),
+      .HighestLevel = account.Statistic(Const::KEY_LEADER_BOARD_HIGH_LEVEL)};
+}
+
+void RequestTopRows(int board) {
+  if (!PlayFabManager::CanSend()) return;
+  PlayFabManager& client = PlayFabManager::Instance();
+  const auto fill = [&client, board](const std::vector<BoardEntry>& entries) {
+    CustomDataPlayFab& rows = client.customData.at(board);
+    rows.clear();
+    for (const BoardEntry& entry : entries) rows.push_back(ToRank(entry, board, client.myID));
+  };
+  Backend::GetBoard(StatisticOf(board), ScopeOf(board), 0, Leaderboards::kTopRows,
+                    client.Owned(fill), PlayFabManager::OnError);
+}
+
+void RequestOwnRow(int board, void (*take)(Leaderboards&, const BoardEntry&)) {
+  if (!PlayFabManager::CanSend()) return;
+  PlayFabManager& client = PlayFabManager::Instance();
+  Backend::GetOwnBoardEntry(
+      StatisticOf(board), ScopeOf(board),
+      client.Owned([&client, take](const BoardEntry& own) { take(client, own); }),
+      PlayFabManager::OnError);
+}
+
+}  // namespace
+
+void Leaderboards::SenDataLeadBoard(const std::string& name, int value) {
+  if (!PlayFabManager::CanSend()) return;
+  isLoadDataLeaderBoard = true;
+  Backend::UpdateStatistic(
+      name, value, [] { Log::Info("Send Successfull leader board"); }, PlayFabManager::OnError);
+}
+
+void Leaderboards::SendDatatLeaderBoardTotal(int score) {
+  SenDataLeadBoard(Const::KEY_LEADER_BOARD_TOTAL, score);
+}
+
+void Leaderboards::SendDatatLeaderBoardWeekly(int score) {
+  SenDataLeadBoard(Const::KEY_LEADER_BOARD_WEEKLY, score);
+}
+
+void Leaderboards::LoadDataLeaderboard() {
+  if (!PlayFabManager::CanSend()) return;
+  DeleListDataLeaderBoard();
+  PlayFabManager::Instance().SaveMyDisplayName();
+  GetDataLeaderBoardTotal();
+  GetDataLeaderBoardWeekly();
+  GetPlayerDataLeadrBoard();
+  GetPlayerDataLeadrBoardWeely();
+}
+
+void Leaderboards::GetDataLeaderBoardTotal() { RequestTopRows(kTotal); }
+void Leaderboards::GetDataLeaderBoardWeekly() { RequestTopRows(kWeekly); }
+void Leaderboards::GetDataFriendsLeaderBoard() { RequestTopRows(kFriends); }
+
+void Leaderboards::GetPlayerDataLeadrBoard() {
+  RequestOwnRow(kTotal, [](Leaderboards& boards, const BoardEntry& own) {
+    boards.myPlace = own.position;
+    boards.myName = StringHelp::GetNameInGame(own.profile.displayName);
+    boards.myScore = std::to_string(own.value);
+    isLoadDataLeaderBoard = false;
+  });
+}
+
+void Leaderboards::GetPlayerDataLeadrBoardWeely() {
+  RequestOwnRow(kWeekly, [](Leaderboards& boards, const BoardEntry& own) {
+    boards.myPlaceWeeky = own.position;
+    boards.myScoreWeekly = std::to_string(own.value);
+  });
+}
+
+void Leaderboards::GetPlayerDataLeadrBoardFriends() {
+  RequestOwnRow(kFriends, [](Leaderboards& boards, const BoardEntry& own) {
+    boards.myPlaceFriends = own.position;
+  });
+}
+
+bool Leaderboards::isDataComplete() const {
+  return TotalCount() > 0 && !myScore.empty() && WeeklyCount() > 0 && !myScoreWeekly.empty();
+}
+
+const Rank* Leaderboards::GetDataByIndex(int index, int customDataIndex) const {
+  if (customDataIndex < 0 || customDataIndex >= std::ssize(customData)) return nullptr;
+  const CustomDataPlayFab& rows = customData[customDataIndex];
+  return index >= 0 && index < std::ssize(rows) ? &rows[index] : nullptr;
+}
+
+}  // namespace roost

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "online/boards/rank.h"
+
+namespace roost {
+
+/// The rows of one level board, best first.
+using CustomDataPlayFab = std::vector<Rank>;
+
+/// The part of `PlayFabManager` that submits statistics and holds the three level boards. A load
+/// empties them and the replies fill them, so a screen polls `isDataComplete`.
+class Leaderboards {
+ public:
+  static constexpr int kTotal = 0;
+  static constexpr int kWeekly = 1;
+  static constexpr int kFriends = 2;
+  /// The most rows of any board.
+  static constexpr int kTopRows = 50;
+
+  /// The boards are stale, and must be loaded before they are shown.
+  static inline bool isLoadDataLeaderBoard = true;
+
+  std::array<CustomDataPlayFab, 3> customData;
+
+  // The player's own rows, which outlast a load. Places are from 0; a score is empty until known.
+  int myPlace = 0;
+  std::string myName;
+  std::string myScore;
+  int myPlaceWeeky = 0;
+  std::string myScoreWeekly;
+  int myPlaceFriends = 0;
+
+  /// Submits a statistic, which makes the boards stale.
+  static void SenDataLeadBoard(const std::string& name, int value);
+  static void SendDatatLeaderBoardTotal(int score);
+  static void SendDatatLeaderBoardWeekly(int score);
+
+  /// Publishes the player's profile, then loads the total and the weekly board.
+  void LoadDataLeaderboard();
+  void DeleListDataLeaderBoard() { customData = {}; }
+
+  // The top rows of each board, and the player's own row on it.
+  static void GetDataLeaderBoardTotal();
+  static void GetDataLeaderBoardWeekly();
+  static void GetDataFriendsLeaderBoard();
+  static void GetPlayerDataLeadrBoard();
+  static void GetPlayerDataLeadrBoardWeely();
+  static void GetPlayerDataLeadrBoardFriends();
+
+  int TotalCount() const { return static_cast<int>(customData[kTotal].size()); }
+  int WeeklyCount() const { return static_cast<int>(customData[kWeekly].size()); }
+  int FriendsCount() const { return static_cast<int>(customData[kFriends].size()); }
+
+  /// Whether the total and the weekly board have come, each with the player's own row.
+  bool isDataComplete() const;
+  /// Null when there is no such row. It lasts until the next load.
+  const Rank* GetDataByIndex(int index, int customDataIndex) const;
+};
+
+}  // namespace roost

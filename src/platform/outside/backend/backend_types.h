@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/core/date_time.h"
+
+namespace roost {
+
+/// The texts that the backend keeps for one player, by key.
+using CloudData = std::map<std::string, std::string>;
+
+/// What every player may see of an account. Other players wrote it, so show it as literal text.
+struct AccountProfile {
+  std::string playerId;
+  /// Empty until the player has chosen one.
+  std::string displayName;
+  DateTime created;
+  std::map<std::string, int> statistics;
+
+  /// 0 for a statistic that was never submitted.
+  int Statistic(const std::string& name) const {
+    const auto found = statistics.find(name);
+    return found == statistics.end() ? 0 : found->second;
+  }
+};
+
+/// One row of a board.
+struct BoardEntry {
+  /// From 0.
+  int position = 0;
+  int value = 0;
+  AccountProfile profile;
+};
+
+/// Who is ranked on a board. The player is among their own friends.
+enum class BoardScope { Everybody, Friends };
+
+}  // namespace roost
