@@ -9,6 +9,7 @@
 #include "platform/core/device.h"
 #include "platform/core/random.h"
 #include "platform/engine.h"
+#include "platform/outside/backend/backend.h"
 #include "platform/outside/network.h"
 #include "platform/render/window.h"
 #include "platform/scene/stage.h"
@@ -32,7 +33,7 @@ Driver::Driver(DriverOptions options) : _options(std::move(options)) {
   Stage::SetCanvasSize(CanvasSizeFor(_options.size));
   if (!_options.content.empty()) Content::SetRoot(_options.content);
   if (!_options.data.empty()) _folder.emplace(_options.data);
-  // TODO(Backend): keep the accounts in _options.backend when it is given.
+  Backend::UseFile(_options.backend);
 
   AddPlayCommands(_commands);
   AddWorldCommands(_commands);

@@ -2,6 +2,7 @@
 
 #include "data/player/player_data.h"
 #include "framework/action_event.h"
+#include "online/backend/play_fab_manager.h"
 
 namespace roost::BoosterController {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 void Buy(const StoredInt& stock, const std::string& achievement, int value, int price) {
   if (PlayerData::TotalCoin.Get() < price) return;
   stock.Add(value);
-  // TODO(PlayFabManager): PlayFabManager::Instance().SaveAppearance();
+  PlayFabManager::Instance().SaveAppearance();
   ActionEvent::OnUpdateAchiviement(achievement, value);
 }
 

@@ -3,6 +3,8 @@
 #include "data/config/app_config.h"
 #include "data/hub/data_manager.h"
 #include "data/player/player_data.h"
+#include "events/achievements/achiviement_manager.h"
+#include "events/tasks/quest_manager.h"
 #include "framework/action_event.h"
 #include "home/collection/bird_skin_manager.h"
 #include "platform/animation/tweens.h"
@@ -69,8 +71,7 @@ void HomeButton::SetChosen(bool chosen) {
 }
 
 void HomeButton::DisplayNotiQuest() {
-  // TODO(QuestManager): _dot->SetActive(QuestManager::CompleteQuest() ||
-  // AchiviementManager::CompleteAchievement());
+  _dot->SetActive(QuestManager::CompleteQuest() || AchiviementManager::CompleteAchievement());
 }
 
 void HomeButton::ShowMyBirdNotiIcon() {

@@ -16,6 +16,7 @@
 #include "home/screen/button_home_system.h"
 #include "home/screen/ui_home_manager.h"
 #include "level/rules/progression.h"
+#include "online/backend/play_fab_manager.h"
 #include "platform/core/random.h"
 #include "platform/layout/binder.h"
 #include "services/ads/iaa_manager.h"
@@ -93,7 +94,7 @@ void HomeManager::OnFirstActive() {
   if (PlayerData::HighestLevel.Get() == Live::kFirstPaidLevel) DataManager::Live().UpdateLiveUI();
   GlobalSetting::CurrentPopup = POPUP::HOME;
   PrepareAds();
-  // TODO(PlayFabManager): PlayFabManager::Instance().Login();
+  PlayFabManager::Instance().Login();
   InitModeGame();
   HandlePackWelcomeBack();
 }

@@ -48,7 +48,7 @@ void UIHomeManager::OnFirstActive() {
   // TODO(PopupLuckyWheel): show its icon from AppConfig::UnlockEventSaveBird.
   // TODO(IconEventBase): SpwamIconEvent places a live event's icon on the play panel.
   // TODO(PopupProfile): HandleMyBirdHand points at the collection tab.
-  // TODO(ProfilePlayerManager): ChangeAvatar();
+  // TODO(Popup_Profile): ChangeAvatar dresses the profile button from ProfilePictures.
   SetNotiViewArea();
 }
 

@@ -6,6 +6,7 @@
 #include "level/boosters/booster_manager.h"
 #include "level/boosters/boosters.h"
 #include "level/boosters/purchase_popups.h"
+#include "online/backend/play_fab_manager.h"
 #include "platform/layout/binder.h"
 
 namespace roost {
@@ -54,7 +55,7 @@ void BoosterContrller::FillFreeBooster() {
     stock.Set(FreeStock(_type));
   }
   BoosterManager::Instance().UpdateAllBoostersAmount();
-  // TODO(PlayFabManager): PlayFabManager::Instance().SaveAppearance();
+  PlayFabManager::Instance().SaveAppearance();
 }
 
 void BoosterContrller::DisplayPopupUnlock() {

@@ -10,6 +10,7 @@
 #include "level/boosters/booster_manager.h"
 #include "level/boosters/booster_offer.h"
 #include "level/boosters/boosters.h"
+#include "online/backend/play_fab_manager.h"
 #include "platform/core/format.h"
 #include "platform/core/random.h"
 #include "platform/layout/binder.h"
@@ -120,7 +121,7 @@ void BoosterPopup::GrantForAd() {
 
 void BoosterPopup::Grant(int amount, BoosterLocation source) {
   Boosters::Grant(_offer.type, amount, source);
-  // TODO(PlayFabManager): PlayFabManager::Instance().SaveAppearance();
+  PlayFabManager::Instance().SaveAppearance();
   ActionEvent::OnUpdateAchiviement(std::string(_offer.achievement), amount);
   if (_offer.suggestion) {
     BoosterManager::OnDisplayNewBooster(_offer.type, amount);

@@ -1,5 +1,6 @@
 #include "economy/rewards/icons/jumping_reward.h"
 
+#include "events/counters/event_skin_chest_data_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/layout/binder.h"
 
@@ -24,6 +25,13 @@ void JumpingReward::Movement(Vec2 target, Action callBack) {
         Call(callBack);
         PlayBling();
       });
+}
+
+void RewardEventController::Movement(Vec2 target, Action callBack) {
+  JumpingReward::Movement(target, [callBack] {
+    SkinChestConst::OnSkinChestValueUpdated();
+    Call(callBack);
+  });
 }
 
 void JumpingReward::Hide() {

@@ -15,7 +15,10 @@ class RewardBirdRaceController : public JumpingReward {};
 
 class RewardGPController : public JumpingReward {};
 
-// TODO(SkinChestConst): raise OnSkinChestValueUpdated on arrival, before the callback.
-class RewardEventController : public JumpingReward {};
+/// The skin chest's points, which its icon shows when they arrive.
+class RewardEventController : public JumpingReward {
+ public:
+  void Movement(Vec2 target, Action callBack) override;
+};
 
 }  // namespace roost
