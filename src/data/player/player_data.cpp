@@ -3,6 +3,7 @@
 #include "data/config/app_config.h"
 #include "data/hub/data_manager.h"
 #include "data/player/date_time_extensions.h"
+#include "economy/rewards/chests/process_gift_coin_data.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "home/screen/d_home.h"
@@ -47,8 +48,7 @@ int PlayerData::InitialCoin() { return AppConfig::Instance().InitialCoin; }
 int PlayerData::CurrentChestIndex() { return ProcessValueMax.Get(); }
 
 bool PlayerData::IsChestIndex(int index) {
-  // TODO(ProcessGiftCoinData): also require index < the table's MaxProcess().
-  return index >= 0;
+  return index >= 0 && index < ProcessGiftCoinData::Instance().MaxProcess();
 }
 
 void PlayerData::OnHighestLevelSet() {

@@ -1,5 +1,7 @@
 #include "economy/balances/shard_controller.h"
 
+#include "economy/rewards/shards/popup_tut_earn_shards.h"
+
 namespace roost {
 
 ROOST_COMPONENT(ShardController);
@@ -9,7 +11,7 @@ void ShardController::Bind(Binder& bind) {
 }
 
 void ShardController::ShowShardTut() {
-  // TODO(PopupTutEarnShards): if (CanOpenFromBalance()) PopupTutEarnShards::Instance().Show();
+  if (CanOpenFromBalance()) PopupTutEarnShards::Instance().Show();
 }
 
 }  // namespace roost
