@@ -12,6 +12,8 @@ void DisPlayProcessToot::Bind(Binder& bind) {
   bind.Field("processText", _processText);
 }
 
-void DisPlayProcessToot::SetValueMin(int value) { _processText->SetText(Format("{0}/{1}", value, ValueMax)); }
+void DisPlayProcessToot::SetValueMin(int value) {
+  _processText->SetText(Format("{0}/{1}", value, ValueMax));
+}
 
 }  // namespace roost

@@ -66,7 +66,9 @@ void PopupClaimGift::OnFirstActive() {
       });
 }
 
-bool PopupClaimGift::RevealsMyBird() const { return PlayerData::HighestLevel.Get() <= _levelOpenMyBird; }
+bool PopupClaimGift::RevealsMyBird() const {
+  return PlayerData::HighestLevel.Get() <= _levelOpenMyBird;
+}
 
 void PopupClaimGift::PackPrizes(const Node& container) {
   for (Node* icon : container.Children()) {
@@ -86,11 +88,13 @@ void PopupClaimGift::OpenChest() {
     const bool early = PlayerData::HighestLevel.Get() <= kLastLevelWithMyBirdConfirm;
     (early ? _confirmMyBirdObj : _confirmCoinClaim)->SetActive(false);
   });
-  _chest->SetAnimationUI(kOpening, false, 1, [this] { _chest->SetAnimationUI(kOpen, true); }, "Event", [this] {
-    _chestEffect->SetActive(true);
-    if (RevealsMyBird()) return RevealMyBird();
-    Run(RevealCoins());
-  });
+  _chest->SetAnimationUI(
+      kOpening, false, 1, [this] { _chest->SetAnimationUI(kOpen, true); }, "Event",
+      [this] {
+        _chestEffect->SetActive(true);
+        if (RevealsMyBird()) return RevealMyBird();
+        Run(RevealCoins());
+      });
   ActionEvent::OnUpdateAchiviement("Un Box", 1);
 }
 

@@ -34,8 +34,11 @@ void ProcessToot::SetProcess(int target) {
 
   ActionEvent::OnUpdateWorm(target);
   const int after = DataManager::userDataLoot.Worms;
-  FunctionCommon::ChangeValueInt(before, after, _duration, _delay, [this](int worms) { _processToot->SetValueMin(worms); }).SetOwner(this);
-  Tweens::Value(Fraction(before), Fraction(after), _duration, [this](float value) { _processToot->Processbar().SetValue(value); })
+  FunctionCommon::ChangeValueInt(before, after, _duration, _delay, [this](int worms) {
+    _processToot->SetValueMin(worms);
+  }).SetOwner(this);
+  Tweens::Value(Fraction(before), Fraction(after), _duration,
+                [this](float value) { _processToot->Processbar().SetValue(value); })
       .SetEase(Ease::Linear)
       .SetDelay(_delay)
       .SetOwner(this)
@@ -44,7 +47,8 @@ void ProcessToot::SetProcess(int target) {
 
 void ProcessToot::Settle(int worms) {
   ActionEvent::OnResetWorm(worms, kGoal);
-  // TODO(PopupWin): if (PopupWin* win = PopupWin::Find(); win && worms >= kGoal) win->ShowPopupGift(GIFTCOMPLETE::WORM);
+  // TODO(PopupWin): if (PopupWin* win = PopupWin::Find(); win && worms >= kGoal)
+  // win->ShowPopupGift(GIFTCOMPLETE::WORM);
 }
 
 }  // namespace roost

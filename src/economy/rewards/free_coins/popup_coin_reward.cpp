@@ -84,7 +84,9 @@ void PopupCoinReward::Claim() {
   _canShowAd = true;
   SoundManager::Instance().PlaySfxRewind("openbox");
   SoundManager::Instance().CollectGift();
-  _chestAnim->SetAnimationUI(kOpening, false, 1, [this] { _chestAnim->SetAnimationUI(kOpen, true); }, "Event", [this] { PayChest(); });
+  _chestAnim->SetAnimationUI(
+      kOpening, false, 1, [this] { _chestAnim->SetAnimationUI(kOpen, true); }, "Event",
+      [this] { PayChest(); });
 }
 
 void PopupCoinReward::PayChest() {
@@ -96,7 +98,8 @@ void PopupCoinReward::PayChest() {
 }
 
 void PopupCoinReward::WatchVideo() {
-  if (PlayerData::AdsFreeCoins.Get() <= 0) return Noti::Instance().ShowNoti(GameLanguage::Get("txt_out_of_move"));
+  if (PlayerData::AdsFreeCoins.Get() <= 0)
+    return Noti::Instance().ShowNoti(GameLanguage::Get("txt_out_of_move"));
   _canShowAd = false;
   RewardedVideo::Play(*this, AdLocation::CoinReward, [this] { PayVideo(); });
 }

@@ -10,7 +10,9 @@ namespace roost {
 
 ROOST_COMPONENT(RewardedCoin);
 
-void RewardedCoin::Bind(Binder& bind) { bind.Handler("OnClickRewardedCoin", &RewardedCoin::OnClickRewardedCoin); }
+void RewardedCoin::Bind(Binder& bind) {
+  bind.Handler("OnClickRewardedCoin", &RewardedCoin::OnClickRewardedCoin);
+}
 
 void RewardedCoin::CountVideo(int coins) {
   ActionEvent::OnUpdateQuest("WatchAds", 1);

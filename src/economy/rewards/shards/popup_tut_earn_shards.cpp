@@ -13,7 +13,8 @@ namespace roost {
 namespace {
 
 void StartLevel() {
-  // TODO(PopupHiddenBirds): if (GlobalSetting::ModeGame == MODEGAME::HIDDEN_BIRD) return PopupHiddenBirds::Instance().Show();
+  // TODO(PopupHiddenBirds): if (GlobalSetting::ModeGame == MODEGAME::HIDDEN_BIRD) return
+  // PopupHiddenBirds::Instance().Show();
   Manager::Load("Game");
 }
 
@@ -36,7 +37,9 @@ void PopupTutEarnShards::Show() {
   BasePopup::Show([] { IAAManager::ShowBanner(true); });
 }
 
-void PopupTutEarnShards::OnClickPlay() { HideThen(DataManager::Live().CanPlay() ? StartLevel : OfferLives); }
+void PopupTutEarnShards::OnClickPlay() {
+  HideThen(DataManager::Live().CanPlay() ? StartLevel : OfferLives);
+}
 
 void PopupTutEarnShards::HideThen(Action next) {
   Hide([next] {
