@@ -1,6 +1,7 @@
 #include "home/collection/theme_reference.h"
 
 #include "home/collection/theme_asset_manager.h"
+#include "level/hud/ui_manager.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/image.h"
 
@@ -26,7 +27,7 @@ void themeReference::setUpBG() {
   for (const Ref<Node>& cloud : _sky) cloud->SetActive(showsSky);
   if (_moon) _moon->SetActive(showsSky);
   _birdFly->SetActive(true);
-  // TODO(UIManager): UIManager::Instance().AnimSkyandBirdFly();
+  if (auto* ui = UIManager::Find()) ui->AnimSkyandBirdFly();
 }
 
 }  // namespace roost

@@ -14,6 +14,7 @@
 #include "level/board/level_records.h"
 #include "level/board/state_game_controller.h"
 #include "level/branch/tube.h"
+#include "level/hud/ui_manager.h"
 #include "level/rules/progression.h"
 #include "platform/layout/binder.h"
 #include "services/ads/iaa_manager.h"
@@ -79,15 +80,15 @@ void GameManager::OnFirstActive() {
   // LuckyWheelConst::OnLuckyWheelReset().
   // TODO(Live): Live::UseLive();
   GlobalSetting::isLevelTryHard = false;
-  // TODO(UIManager): if (auto* ui = UIManager::Find(); ui && PlayerData::HighestLevel.Get() >
-  // kBranchLevel) ui->HandleTextButtonAddBranch(nullptr);
+  if (auto* ui = UIManager::Find(); ui && PlayerData::HighestLevel.Get() > kBranchLevel)
+    ui->HandleTextButtonAddBranch(nullptr);
 }
 
 void GameManager::InitLevel() {
   PlayerData::TotalAttempt.Add(1);
   PlayerData::BoosterUsage = false;
   if (PlayerData::HighestLevel.Get() == 0) {
-    // TODO(UIManager): if (auto* ui = UIManager::Find()) ui->ShowPatchButton(true);
+    if (auto* ui = UIManager::Find()) ui->ShowPatchButton(true);
     return;
   }
   Run(StartLevel());

@@ -8,8 +8,12 @@
 #include "level/board/board_layout.h"
 #include "level/board/game_manager.h"
 #include "level/board/level_records.h"
+#include "level/boosters/booster_manager.h"
+#include "level/boosters/purchase_popups.h"
 #include "level/branch/branch_anim_controller.h"
 #include "level/branch/tube.h"
+#include "level/hud/ui_manager.h"
+#include "level/tutorial/tutorial_manager.h"
 
 namespace roost {
 namespace {
@@ -27,7 +31,6 @@ constexpr float kGrowthShakeSpeed = 0.5;
 
 void ChargeBooster(BoosterType booster, int iq) {
   LevelRecords::SpendBooster(booster);
-  // TODO(UIController): if (auto* ui = UIController::Find()) ui->OnClickSuggestBooster();
   PlayerData::UpdateIQ(iq);
 }
 
@@ -36,7 +39,7 @@ void ChargeBooster(BoosterType booster, int iq) {
 void GameManager::Redo() {
   if (RefuseBelow(kUndoLevel) || IsMoving || IsOver() || prevMoves.empty()) return;
   if (PlayerData::RedoNumber.Get() > 0) return ImplRedo();
-  // TODO(PopupBackBooster): PopupBackBooster::Instance().Show(false);
+  PopupBackBooster::Instance().Show(false);
 }
 
 void GameManager::ImplRedo() {
@@ -63,19 +66,19 @@ void GameManager::ImplRedo() {
 void GameManager::Hint() {
   if (RefuseBelow(kHintLevel) || IsOver()) return;
   if (PlayerData::HintNumber.Get() > 0) return UseHint();
-  // TODO(PopupHintBooster): PopupHintBooster::Instance().Show(false);
+  PopupHintBooster::Instance().Show(false);
 }
 
 void GameManager::UseHint() {
   UnHoldingBirds();
   IsHint = true;
-  // TODO(UIManager): if (auto* ui = UIManager::Find()) ui->ShowHint();
+  if (auto* ui = UIManager::Find()) ui->ShowHint();
 }
 
 void GameManager::UnHint() {
   UnHoldingBirds();
   IsHint = false;
-  // TODO(UIManager): if (auto* ui = UIManager::Find()) ui->HideHint();
+  if (auto* ui = UIManager::Find()) ui->HideHint();
 }
 
 void GameManager::SpendHint() {
@@ -83,14 +86,17 @@ void GameManager::SpendHint() {
   UnHint();
   PlayerData::SetIsHintedFirst(true);
   PlayerData::BoosterUsage = true;
-  // TODO(TutorialManager): HideHinSecond() and HideTapHint().
+  if (auto* tutorial = TutorialManager::Find()) {
+    tutorial->HideHinSecond();
+    tutorial->HideTapHint();
+  }
   ChargeBooster(BoosterType::RuleBreaker, kHintIQ);
 }
 
 void GameManager::AddBranch() {
   if (RefuseBelow(kBranchLevel) || IsOver()) return;
   if (PlayerData::BranchNumber.Get() <= 0) {
-    // TODO(PopupBranchBooster): PopupBranchBooster::Instance().Show(false);
+    PopupBranchBooster::Instance().Show(false);
   } else if (CanAddBranch()) {
     ImpAddbranch();
   } else {
@@ -151,7 +157,7 @@ void GameManager::AddBranchWithCustomSlotNumber() {
   BoosterBranch->RunAnimBranch(BranchAnimController::kShake, shakeDelay, kGrowthShakeSpeed);
   BoosterBranch->Anim().SetAnimBranchSlot(BoosterBranch->Slot, BranchMaxSlot());
   CanClickOnAddBranch = true;
-  // TODO(BoosterManager): BoosterManager::OnDisplayNewBooster(BoosterType::Branch, 1);
+  BoosterManager::OnDisplayNewBooster(BoosterType::Branch, 1);
 }
 
 }  // namespace roost

@@ -8,6 +8,9 @@
 #include "level/board/game_manager.h"
 #include "level/board/level_records.h"
 #include "level/branch/tube.h"
+#include "level/hud/ui_controller.h"
+#include "level/hud/ui_manager.h"
+#include "level/tutorial/tutorial_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "services/ads/iaa_manager.h"
@@ -53,8 +56,8 @@ void GameManager::EndWave(float delayTime) {
 void GameManager::EndLevel(float delayTime) {
   IsWon = true;
   ActionEvent::OnChangeStateGamePlay(StateGame::WIN);
-  // TODO(UIController): if (auto* ui = UIController::Find()) ui->Reset();
-  // TODO(UIManager): if (auto* ui = UIManager::Find()) ui->ShowButtonSkipTutorial(false);
+  if (auto* ui = UIController::Find()) ui->Reset();
+  if (auto* ui = UIManager::Find()) ui->ShowButtonSkipTutorial(false);
   After(delayTime + kPauseBeforeWin, [this] { Win(); });
   // TODO(GameTimer): raise OnUpdateProcessWithConditionsAchiviement("Fast and Furious", 1, its
   // ConditionTimer()).
@@ -66,18 +69,17 @@ void GameManager::SkipTutorial() {
   ActionEvent::OnHideNotiCheckCanMove();
   UnHoldingBirds();
   BranchOutDelayTime = kSkippedBranchOutDelay;
-  // TODO(TutorialManager): if (auto* tutorial = TutorialManager::Find()) tutorial->DeativeHand();
-  // TODO(UIManager): if (auto* ui = UIManager::Find()) ui->ShowButtonSkipTutorial(false);
+  if (auto* tutorial = TutorialManager::Find()) tutorial->DeativeHand();
+  if (auto* ui = UIManager::Find()) ui->ShowButtonSkipTutorial(false);
   After(kSkipDelay, [this] { Win(); });
 }
 
 void GameManager::Win() {
   Noti::Instance().DisplayBlock(false);
-  // TODO(TutorialManager): if (auto* tutorial = TutorialManager::Find())
-  // tutorial->HideTutorialText();
+  if (auto* tutorial = TutorialManager::Find()) tutorial->HideTutorialText();
   UpdateUserData();
   if (IsEasyLevel()) GlobalSetting::isLevelTryHard = false;
-  // TODO(UIManager): if (auto* ui = UIManager::Find()) ui->HideTopMenu();
+  if (auto* ui = UIManager::Find()) ui->HideTopMenu();
 
   if (IsChallengeMode() || PlayerData::HighestLevel.Get() > 1) {
     // TODO(PopupNotiWave): in place of the next line,
@@ -99,7 +101,7 @@ void GameManager::UpdateUserData() {
 
 void GameManager::ActiveAnimWin() {
   ActionEvent::OnWinGamePlay();
-  // TODO(UIManager): if (auto* ui = UIManager::Find()) ui->HideButton();
+  if (auto* ui = UIManager::Find()) ui->HideButton();
   After(kWinAnimationTime, [] { ActionEvent::OnWinBirdRace(); });
 }
 

@@ -15,6 +15,7 @@
 #include "level/branch/branch_anim_controller.h"
 #include "level/branch/tube.h"
 #include "level/rules/progression.h"
+#include "level/tutorial/tutorial_manager.h"
 #include "platform/core/format.h"
 #include "platform/scene/pool.h"
 
@@ -114,8 +115,7 @@ Steps GameManager::NextWave(float delayTime) {
   _isBetweenWaves = false;
   DealWithSound();
   Noti::Instance().DisplayBlock(false);
-  // TODO(TutorialManager): at highest level 1, Tut1Step4() for wave 1 and Tut1Step5() for wave 2;
-  // then always ShowTutorialBirdSlotNumber() and ActiveNotiCheckCanMoveTut(true).
+  if (auto* tutorial = TutorialManager::Find()) tutorial->BeginWave(WaveNumber);
   Call(std::exchange(_pendingLoss, {}));
 }
 
@@ -147,8 +147,8 @@ void GameManager::UpdateLockedTubeStatus() {
   const auto caged =
       Where(Branches, [](const Tube& branch) { return branch.branchType == BranchType::LOCK; });
   for (const Ref<Tube>& branch : caged) branch->UpdateLockedBox();
-  // TODO(TutorialManager): if (auto* tutorial = TutorialManager::Find(); tutorial && caged.empty())
-  // tutorial->HideTutorialBirdCage();
+  if (auto* tutorial = TutorialManager::Find(); tutorial && caged.empty())
+    tutorial->HideTutorialBirdCage();
 }
 
 void GameManager::RemoveCage() {

@@ -9,6 +9,7 @@
 #include "data/player/user_data.h"
 #include "framework/action_event.h"
 #include "level/board/game_manager.h"
+#include "level/boosters/booster_manager.h"
 #include "services/analytics/global_event_manager.h"
 
 namespace roost::LevelRecords {
@@ -94,8 +95,7 @@ void SpendBooster(BoosterType booster) {
   GlobalEventManager::Instance().UpdateBoosterParams(1, use.location);
   PlayerData::CountTotalBoosterSpend.Add(1);
   use.stock.Add(-1);
-  // TODO(BoosterManager): if (auto* boosters = BoosterManager::Find())
-  // boosters->UpdateAllBoostersAmount();
+  if (auto* boosters = BoosterManager::Find()) boosters->UpdateAllBoostersAmount();
   ActionEvent::OnUpdateQuest(use.quest, 1);
   ActionEvent::OnUpdateAchiviement(use.achievement, 1);
 }

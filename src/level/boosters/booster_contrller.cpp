@@ -3,6 +3,7 @@
 #include "data/config/app_config.h"
 #include "data/hub/data_manager.h"
 #include "data/player/player_data.h"
+#include "level/board/game_manager.h"
 #include "level/boosters/booster_manager.h"
 #include "level/boosters/boosters.h"
 #include "level/boosters/purchase_popups.h"
@@ -14,7 +15,8 @@ namespace {
 
 /// The level that introduces the booster.
 int FirstLevel(BoosterType type) {
-  return type == BoosterType::RuleBreaker ? 2 : type == BoosterType::Branch ? 3 : 4;
+  if (type == BoosterType::RuleBreaker) return GameManager::kHintLevel;
+  return type == BoosterType::Branch ? GameManager::kBranchLevel : GameManager::kUndoLevel;
 }
 
 int FreeStock(BoosterType type) {

@@ -1,6 +1,7 @@
 #include "level/boosters/booster_info_popup.h"
 
 #include "data/player/player_data.h"
+#include "level/board/game_manager.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/label.h"
 
@@ -12,8 +13,11 @@ const StoredFlag& FirstUseFlag(BoosterType type) {
   return type == BoosterType::Branch ? PlayerData::IsMoreBranched : PlayerData::IsBacked;
 }
 
-void Use([[maybe_unused]] BoosterType type) {
-  // TODO(GameManager): Hint(), AddBranch() or Redo().
+void Use(BoosterType type) {
+  GameManager* game = GameManager::Find();
+  if (!game) return;
+  if (type == BoosterType::RuleBreaker) return game->Hint();
+  type == BoosterType::Branch ? game->AddBranch() : game->Redo();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "level/branch/branch_anim_controller.h"
 #include "level/branch/branch_cage.h"
 #include "level/branch/noti_check_move_controller.h"
+#include "level/hud/ui_manager.h"
 #include "platform/core/format.h"
 #include "platform/layout/binder.h"
 #include "platform/scene/pool.h"
@@ -146,8 +147,8 @@ void Tube::AddMoreSlot() {
 }
 
 void Tube::RefreshExtraBranch() {
-  // TODO(UIManager): if (auto* ui = UIManager::Find())
-  // ui->HandleTextButtonAddBranch(GameManager::Instance().BoosterBranch.Get());
+  if (auto* ui = UIManager::Find())
+    ui->HandleTextButtonAddBranch(GameManager::Instance().BoosterBranch.Get());
   HandleSlotVolume();
 }
 

@@ -8,6 +8,7 @@
 #include "level/board/level_records.h"
 #include "level/branch/branch_anim_controller.h"
 #include "level/branch/tube.h"
+#include "level/tutorial/tutorial_manager.h"
 #include "platform/core/numbers.h"
 #include "platform/core/random.h"
 
@@ -52,8 +53,7 @@ Steps Tube::Done() {
   game.CheckWin(timeMove + kSettleTime);
   ActionEvent::OnUpdateAchiviement("Homecoming Birds", 1);
   ActionEvent::OnUpdateQuest("Complete Sort", 1);
-  // TODO(TutorialManager): if (auto* tutorial = TutorialManager::Find())
-  // tutorial->ActiveNotiCheckCanMoveTut(false);
+  if (auto* tutorial = TutorialManager::Find()) tutorial->ActiveNotiCheckCanMoveTut(false);
 
   co_await Seconds(timeMove + kSettleTime);
   sound.PlayVibrate(kCompletionVibration);

@@ -10,6 +10,8 @@
 #include "level/branch/branch_anim_controller.h"
 #include "level/branch/branch_cage.h"
 #include "level/branch/tube.h"
+#include "level/hud/ui_controller.h"
+#include "level/tutorial/tutorial_manager.h"
 
 namespace roost {
 namespace {
@@ -40,8 +42,7 @@ void Tube::OnClick() {
 
   if (game.PrevBranch != this) game.CanMove();
   if (game.IsMoving) return;
-  // TODO(TutorialManager): if (auto* tutorial = TutorialManager::Find(); tutorial && game.IsHint)
-  // tutorial->FinishHint();
+  if (auto* tutorial = TutorialManager::Find(); tutorial && game.IsHint) tutorial->FinishHint();
   if (!TutGamePlayFirst()) return;
   game.HoldingBird ? OnSecondClick() : OnFirstClick();
 }
@@ -60,9 +61,8 @@ void Tube::RefuseCagedTap() {
 
 bool Tube::TutGamePlayFirst() {
   if (PlayerData::HighestLevel.Get() != 1 || GameManager::Instance().WaveNumber != 0) return true;
-  // TODO(TutorialManager): refuse one bird before its second step and three birds after it; start
-  // that step (Tut1Step2), or after it hide the hand and the text.
-  return true;
+  auto* tutorial = TutorialManager::Find();
+  return !tutorial || tutorial->AcceptsFirstWaveTap(*this);
 }
 
 void Tube::OnFirstClick() {
@@ -144,7 +144,7 @@ void Tube::Receive(Tube& from, int count) {
   ActionEvent::OnUpdateAchiviementFastAndFurious();
   ActionEvent::OnUpdateAchiviement("Migratory Birds", 1);
   ActionEvent::OnUpdateAchiviementWithMoveBird(birds.front()->BirdData.Name, 1);
-  // TODO(UIController): if (auto* ui = UIController::Find()) ui->OnPauseSussgestBooster();
+  if (auto* ui = UIController::Find()) ui->OnPauseSussgestBooster();
 
   if (CheckDone()) Complete();
   _afterMove = Run(NotDone());

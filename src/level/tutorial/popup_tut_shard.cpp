@@ -2,6 +2,7 @@
 
 #include "data/config/game_config.h"
 #include "framework/global_setting.h"
+#include "home/screen/home_manager.h"
 #include "platform/layout/binder.h"
 #include "services/ads/iaa_manager.h"
 
@@ -34,7 +35,7 @@ void PopupTutShard::Show() {
 
 void PopupTutShard::OpenMyBird() {
   OnHide([] {
-    // TODO(HomeManager): if (auto* home = HomeManager::Find()) home->OnClickMyBird();
+    if (auto* home = HomeManager::Find()) home->OnClickMyBird();
   });
 }
 
