@@ -1,0 +1,27 @@
+#include <gmock/gmock.h>
+
+#include "data/player/player_data.h"
+#include "support/play.h"
+#include "support/temp_folder.h"
+
+namespace roost {
+namespace {
+
+TEST(Start, AKilledGameComesBackWithItsState) {
+  const TempFolder data;
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver game({.data = data.Path()});
+    ASSERT_TRUE(Play(game, "pref  7\n until screen Home"));
+    PlayerData::TotalCoin.Set(1234);
+    game.RunFrame();
+    KillRun();
+  }));
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver game({.data = data.Path(), .now = "2025-03-06T00:10:00"});
+    ASSERT_TRUE(Play(game, "until screen Home\n expect text Level 7\n expect text 1234"));
+    EXPECT_EQ(PlayerData::GameLoginDay.Get(), 1);
+  }));
+}
+
+}  // namespace
+}  // namespace roost

@@ -1,0 +1,138 @@
+#include "support/scene.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/core/clock.h"
+#include "platform/layout/binder.h"
+#include "platform/scene/pool.h"
+#include "platform/scene/screens.h"
+
+namespace roost {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> story;
+
+std::vector<std::string> TakeStory() { return std::exchange(story, {}); }
+
+class Diarist : public Component {
+  void Note(const char* step) { story.push_back(GetNode().name + " " + step); }
+  void OnCreate() override { Note("create"); }
+  void OnActivate() override { Note("activate"); }
+  void OnFirstActive() override { Note("first"); }
+  void OnDeactivate() override { Note("deactivate"); }
+  void OnDestroy() override { Note("destroy"); }
+};
+ROOST_COMPONENT(Diarist);
+
+Steps Pause(float seconds) {
+  co_await Seconds(seconds);
+  story.push_back("paused");
+}
+
+Steps TellStory() {
+  story.push_back("begun");
+  co_await Pause(0.5);
+  co_await NextFrame();
+  story.push_back("ended");
+}
+
+Steps UseLater(Ref<Node> node) {
+  co_await NextFrame();
+  node->SetActive(false);
+  story.push_back("went on");
+}
+
+TEST(Scene, ComponentsGetTheirStepsInOrder) {
+  Node& a =
+      BuildLayout(R"(<diarist id="a"><diarist id="b"/><diarist id="c" active="false"/></diarist>)");
+  EXPECT_THAT(TakeStory(), ElementsAre("b create", "a create", "b activate", "a activate"));
+  RunFor(0.1);
+  EXPECT_THAT(TakeStory(), ElementsAre("b first", "a first"));
+
+  const Ref<Node> b = a.Find("b");
+  a.Destroy();
+  EXPECT_THAT(TakeStory(), ElementsAre("b deactivate", "a deactivate", "a destroy", "b destroy"));
+  EXPECT_FALSE(b);
+}
+
+TEST(Scene, AScreenLoadEndsOnALaterFrame) {
+  WriteContent("layouts/screens/A.xml", "<diarist/>");
+  WriteContent("layouts/screens/B.xml", "<diarist/>");
+  Screens::Load("A");
+  RunFor(0.1);
+  TakeStory();
+  Screens::OnLoaded().Subscribe([](Node&, bool) { story.push_back("loaded"); });
+
+  Screens::Load("B");
+  EXPECT_THAT(story, IsEmpty());
+  RunFor(0.1);
+  EXPECT_THAT(story, ElementsAre("A deactivate", "A destroy", "B create", "B activate", "loaded",
+                                 "B first"));
+}
+
+TEST(Scene, StepsWaitInGameTimeAndEndForGoodOnDeactivation) {
+  Component& owner = Node::Create("owner").Add<Component>();
+  owner.Run(TellStory());
+  Time::Hold();
+  RunFor(1);
+  EXPECT_THAT(TakeStory(), ElementsAre("begun"));
+  Time::Release();
+  RunFor(0.5);
+  EXPECT_THAT(TakeStory(), ElementsAre("paused"));
+
+  owner.SetActive(false);
+  owner.SetActive(true);
+  RunFor(1);
+  EXPECT_THAT(story, IsEmpty());
+}
+
+TEST(Scene, ADeadRefIsAFaultThatEndsOnlyItsSequence) {
+  Component& owner = Node::Create("owner").Add<Component>();
+  Node& doomed = Node::Create("doomed");
+  owner.Run(UseLater(doomed));
+  owner.Run(Pause(0));
+  doomed.Destroy();
+  RunFor(0.1);
+  EXPECT_THAT(story, ElementsAre("paused"));
+  EXPECT_EQ(TakeFaults().size(), 1U);
+}
+
+TEST(Scene, SubscriptionsAndOwnedCallbacksEndWithTheirOwner) {
+  Component& first = Node::Create("first").Add<Component>();
+  Component& second = Node::Create("second").Add<Component>();
+  Event<int> event;
+  event.Subscribe(&first, [&](int) { second.GetNode().Destroy(); });
+  event.Subscribe(&second, [](int) { story.push_back("heard"); });
+  const Action late = second.Owned([] { story.push_back("called"); });
+  event(1);
+  late();
+  EXPECT_THAT(story, IsEmpty());
+}
+
+TEST(Scene, ANodeKeepsItsPlaceUnderAMirroredParent) {
+  Node& root = BuildLayout(R"(
+    <node anchor="fill">
+      <node id="bird" anchor="bottomLeft" pos="100 200" size="50"/>
+      <node id="branch" anchor="right" size="400 100" scale="-2 2"/>
+    </node>)");
+  Node& bird = *root.Find("bird");
+  bird.SetParentInPlace(*root.Find("branch"));
+  EXPECT_EQ(bird.WorldRect(), (Rect{{75, 175}, {125, 225}}));
+  EXPECT_EQ(bird.scale, (Vec2{-0.5, 0.5}));
+}
+
+TEST(Scene, ThePoolReusesACopyAsLaidOut) {
+  WriteContent("layouts/coin.xml", R"(<node pos="1 2"/>)");
+  Node& first = Pool::Spawn(Template("coin"), Stage::Persistent());
+  first.anchoredPosition = {9, 9};
+  Pool::Despawn(first);
+  EXPECT_EQ(&Pool::Spawn(Template("coin"), Stage::Persistent()), &first);
+  EXPECT_EQ(first.anchoredPosition, (Vec2{1, 2}));
+  EXPECT_TRUE(first.IsActive());
+}
+
+}  // namespace
+}  // namespace roost
