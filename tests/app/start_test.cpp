@@ -11,7 +11,7 @@ TEST(Start, AKilledGameComesBackWithItsState) {
   const TempFolder data;
   ASSERT_TRUE(InOwnRun([&] {
     Driver game({.data = data.Path()});
-    ASSERT_TRUE(Play(game, "pref  7\n until screen Home"));
+    ASSERT_TRUE(Play(game, "pref highest_level 7\n until screen Home"));
     PlayerData::TotalCoin.Set(1234);
     game.RunFrame();
     KillRun();
