@@ -42,12 +42,14 @@ inline Event<> OnShowNotiCheckCanMove;
 inline Event<> OnHideNotiCheckCanMove;
 /// A move has ended; the level controller runs its lose test.
 inline Event<> OnCheckLose;
-/// The level is won, or a wave is cleared and the next one comes; birds fly away and, at the level's end, branches move out.
+/// The level is won, or a wave is cleared and the next one comes; birds fly away and, at the
+/// level's end, branches move out.
 inline Event<> OnWinGamePlay;
 
 // Rewards
 
-/// `REWARDGAINTYPE` kind, amount, `CoinLocation` and `BoosterLocation` sources for analytics: pay the reward at once.
+/// `REWARDGAINTYPE` kind, amount, `CoinLocation` and `BoosterLocation` sources for analytics: pay
+/// the reward at once.
 inline Event<REWARDGAINTYPE, int, CoinLocation, BoosterLocation> OnUpdateRewardsGain;
 /// Pay out the queued rewards now.
 inline Event<> OnCallRewardGain;
@@ -57,7 +59,8 @@ inline Event<int, bool> OnGetPrecessBaloonRace;
 inline Event<> OnRewardChristMas;
 /// List of int reward amounts, coins first, callback when shown.
 inline Event<std::vector<int>, bool, Action> OnRewardBanner;
-/// 1.5 s into the win animation of every won level; the end-of-level step chooses the bird-race result or the win popup.
+/// 1.5 s into the win animation of every won level; the end-of-level step chooses the bird-race
+/// result or the win popup.
 inline Event<> OnWinBirdRace;
 /// The remove-ads pack was bought.
 inline Event<> OnRemoveAds;

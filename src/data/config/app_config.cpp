@@ -21,9 +21,7 @@ constexpr std::array kSpinPrices{0, 200, 500, 800, 1200};
 
 bool HasReached(int level) { return PlayerData::HighestLevel.Get() >= level; }
 
-int Overridden(std::string_view key, int shipped) {
-  return StoredInt{key, shipped}.Get();
-}
+int Overridden(std::string_view key, int shipped) { return StoredInt{key, shipped}.Get(); }
 
 }  // namespace
 

@@ -40,7 +40,9 @@ class StoryIntroStore {
   static bool HasUnreadPage(std::span<const int> unlockLevels);
 
  private:
-  static bool IsSet(const std::map<int, bool>& flags, int index) { return flags.contains(index) && flags.at(index); }
+  static bool IsSet(const std::map<int, bool>& flags, int index) {
+    return flags.contains(index) && flags.at(index);
+  }
   static void Mark(std::map<int, bool>& flags, int index);
 };
 

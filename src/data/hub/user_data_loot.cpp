@@ -8,7 +8,9 @@ int CountOf(const std::map<Key, int>& counts, Key key) {
   return counts.contains(key) ? std::max(counts.at(key), 0) : 0;
 }
 
-void AddTo(int& count, int amount) { count = std::max(SaturatingAdd(std::max(count, 0), amount), 0); }
+void AddTo(int& count, int amount) {
+  count = std::max(SaturatingAdd(std::max(count, 0), amount), 0);
+}
 
 }  // namespace
 

@@ -38,7 +38,14 @@ struct UserTutorialData {
   bool isUnlockUndo = false;
   bool isShowTutSurvey = false;
 
-  JSON_MEMBERS(isAttentionFiveBird, isAttentionSixBird, isHome, isBuilding1, isBuilding2, isBuilding3, isBuilding4, isBuilding5, isShowNotiMyBird, isShowNotiTaskBuilding, isShowTutUnlockNewBird, isShowtutProfileBird, isSHowTutContinueGamePlay, isShowTutUnique, isShowTutHowTo, isShowTutSuperStreack, isShowTutIntroduceSS, isShowTutMoveLimit, isShowTutTimeLimit, isShowTutHiddenBird, isShowTutBirdConnect, isShowTutPairsOfCard, isShowTutTripleMatch, isUnlockBirdRace, isUnlockSkyWard, isUnlockGoldenPass, isUnlockRulerBreaker, isUnlockFullBranch, isUnlockUndo, isShowTutSurvey)
+  JSON_MEMBERS(isAttentionFiveBird, isAttentionSixBird, isHome, isBuilding1, isBuilding2,
+               isBuilding3, isBuilding4, isBuilding5, isShowNotiMyBird, isShowNotiTaskBuilding,
+               isShowTutUnlockNewBird, isShowtutProfileBird, isSHowTutContinueGamePlay,
+               isShowTutUnique, isShowTutHowTo, isShowTutSuperStreack, isShowTutIntroduceSS,
+               isShowTutMoveLimit, isShowTutTimeLimit, isShowTutHiddenBird, isShowTutBirdConnect,
+               isShowTutPairsOfCard, isShowTutTripleMatch, isUnlockBirdRace, isUnlockSkyWard,
+               isUnlockGoldenPass, isUnlockRulerBreaker, isUnlockFullBranch, isUnlockUndo,
+               isShowTutSurvey)
 };
 
 }  // namespace roost

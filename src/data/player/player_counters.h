@@ -42,24 +42,36 @@ struct PlayerCounters : PlayerEvents {
   static constexpr Count<EvtTotalWinChange> TotalWin{Const::KEY_TOTAL_WIN};
   static constexpr Count<EvtTotalLoseChange> TotalLose{Const::KEY_TOTAL_LOSE};
 
-  static constexpr Count<EvtTotalCoinEarnedChange> CountTotalCoinEarned{Const::COUNT_TOTAL_COIN_EARNED};
-  static constexpr Count<EvtTotalCoinSpendChange> CountTotalCoinSpend{Const::COUNT_TOTAL_COIN_SPEND};
-  static constexpr Count<EvtTotalBoosterEarnedChange> CountTotalBoosterEarned{Const::COUNT_TOTAL_BOOSTER_EARNED};
-  static constexpr Count<EvtTotalBoosterSpendChange> CountTotalBoosterSpend{Const::COUNT_TOTAL_BOOSTER_SPEND};
+  static constexpr Count<EvtTotalCoinEarnedChange> CountTotalCoinEarned{
+      Const::COUNT_TOTAL_COIN_EARNED};
+  static constexpr Count<EvtTotalCoinSpendChange> CountTotalCoinSpend{
+      Const::COUNT_TOTAL_COIN_SPEND};
+  static constexpr Count<EvtTotalBoosterEarnedChange> CountTotalBoosterEarned{
+      Const::COUNT_TOTAL_BOOSTER_EARNED};
+  static constexpr Count<EvtTotalBoosterSpendChange> CountTotalBoosterSpend{
+      Const::COUNT_TOTAL_BOOSTER_SPEND};
 
   static constexpr Count<EvtTotalAdVideoCTC> CountTotalAdVideoCTC{Const::COUNT_TOTAL_AD_VIDEO_CTC};
-  static constexpr Count<EvtTotalAdVideoShown> CountTotalAdVideoShown{Const::COUNT_TOTAL_AD_VIDEO_SHOWN};
-  static constexpr Count<EvtTotalAdVideoClicked> CountTotalAdVideoClicked{Const::COUNT_TOTAL_AD_VIDEO_CLICKED};
-  static constexpr Count<EvtTotalAdVideoCompleted> CountTotalAdVideoCompleted{Const::COUNT_TOTAL_AD_VIDEO_COMPLETED};
-  static constexpr Count<EvtTotalAdInterShown> CountTotalAdInterShown{Const::COUNT_TOTAL_AD_INTER_SHOWN};
-  static constexpr Count<EvtTotalAdInterClicked> CountTotalAdInterClicked{Const::COUNT_TOTAL_AD_INTER_CLICKED};
-  static constexpr Count<EvtTotalAdAppOpenShown> CountTotalAdAppOpenShown{Const::COUNT_TOTAL_AD_APP_OPEN_SHOWN};
-  static constexpr Count<EvtTotalAdAppOpenClosed> CountTotalAdAppOpenClosed{Const::COUNT_TOTAL_AD_APP_OPEN_CLOSED};
+  static constexpr Count<EvtTotalAdVideoShown> CountTotalAdVideoShown{
+      Const::COUNT_TOTAL_AD_VIDEO_SHOWN};
+  static constexpr Count<EvtTotalAdVideoClicked> CountTotalAdVideoClicked{
+      Const::COUNT_TOTAL_AD_VIDEO_CLICKED};
+  static constexpr Count<EvtTotalAdVideoCompleted> CountTotalAdVideoCompleted{
+      Const::COUNT_TOTAL_AD_VIDEO_COMPLETED};
+  static constexpr Count<EvtTotalAdInterShown> CountTotalAdInterShown{
+      Const::COUNT_TOTAL_AD_INTER_SHOWN};
+  static constexpr Count<EvtTotalAdInterClicked> CountTotalAdInterClicked{
+      Const::COUNT_TOTAL_AD_INTER_CLICKED};
+  static constexpr Count<EvtTotalAdAppOpenShown> CountTotalAdAppOpenShown{
+      Const::COUNT_TOTAL_AD_APP_OPEN_SHOWN};
+  static constexpr Count<EvtTotalAdAppOpenClosed> CountTotalAdAppOpenClosed{
+      Const::COUNT_TOTAL_AD_APP_OPEN_CLOSED};
 
   static constexpr Count<EvtTotalIAPViewed> CountTotalIAPViewed{Const::COUNT_TOTAL_IAP_VIEWED};
   static constexpr Count<EvtTotalIAPClicked> CountTotalIAPClicked{Const::COUNT_TOTAL_IAP_CLICKED};
   static constexpr Count<EvtTotalIAPFailed> CountTotalIAPFailed{Const::COUNT_TOTAL_IAP_FAILED};
-  static constexpr Count<EvtTotalIAPPurchased> CountTotalIAPPurchased{Const::COUNT_TOTAL_IAP_PURCHASED};
+  static constexpr Count<EvtTotalIAPPurchased> CountTotalIAPPurchased{
+      Const::COUNT_TOTAL_IAP_PURCHASED};
 };
 
 }  // namespace roost

@@ -38,17 +38,25 @@ class PlayerData : public SingletonComponent<PlayerData>,
   static constexpr int MaxBigEffort = 1;
 
   /// The level played next.
-  static constexpr StoredInt HighestLevel{.key = Const::KEY_HIGHEST_LEVEL, .absent = 1, .min = 1, .max = kLastLevel, .afterSet = OnHighestLevelSet};
+  static constexpr StoredInt HighestLevel{.key = Const::KEY_HIGHEST_LEVEL,
+                                          .absent = 1,
+                                          .min = 1,
+                                          .max = kLastLevel,
+                                          .afterSet = OnHighestLevelSet};
   static constexpr StoredInt CurrentLevel{Const::KEY_CURRENT_LV};
   static constexpr StoredInt CurrentState{Const::KEY_CURRENT_STATE};
   /// Attempts at the current level.
   static constexpr StoredInt TotalAttempt{Const::COUNT_TOTAL_ATTEMPT};
   /// Levels won at the first attempt.
-  static constexpr StoredInt TotalFirstWin{.key = Const::KEY_TOTAL_FIRST_WIN, .afterSet = OnTotalFirstWinSet};
+  static constexpr StoredInt TotalFirstWin{.key = Const::KEY_TOTAL_FIRST_WIN,
+                                           .afterSet = OnTotalFirstWinSet};
   static constexpr StoredInt GameWinStreak{Const::KEY_GAME_WIN_STREAK};
   static constexpr StoredInt GameLoseStreak{Const::KEY_GAME_LOSE_STREAK};
   /// The super streak.
-  static constexpr StoredInt NumberOfConsecutiveWins{.key = Const::KEY_NUMBER_CONSECUTIVE_WINS, .max = kLongestSuperStreak, .accepts = [](int wins) { return wins <= kLongestSuperStreak; }};
+  static constexpr StoredInt NumberOfConsecutiveWins{
+      .key = Const::KEY_NUMBER_CONSECUTIVE_WINS,
+      .max = kLongestSuperStreak,
+      .accepts = [](int wins) { return wins <= kLongestSuperStreak; }};
 
   static constexpr StoredInt IQ{Const::KEY_IQ, 90};
   static constexpr StoredInt TotalScore{Const::KEY_TOTAL_SCORE};
@@ -57,7 +65,8 @@ class PlayerData : public SingletonComponent<PlayerData>,
   static constexpr StoredInt HighlesLevelWeekly{Const::KEY_HIGLEST_LEVEL_WEEKLY};
 
   // Balances.
-  static constexpr StoredInt TotalCoin{.key = Const::KEY_TOTAL_COIN, .computeAbsent = InitialCoin, .afterSet = OnTotalCoinSet};
+  static constexpr StoredInt TotalCoin{
+      .key = Const::KEY_TOTAL_COIN, .computeAbsent = InitialCoin, .afterSet = OnTotalCoinSet};
   static constexpr StoredInt AdTicket{.key = Const::KEY_AD_TICKET, .afterSet = OnAdTicketSet};
   static constexpr StoredInt Stars{Const::KEY_STARS, 2};
   static constexpr StoredInt ShardToken{Const::KEY_SHARD_TOKEN};
@@ -90,14 +99,21 @@ class PlayerData : public SingletonComponent<PlayerData>,
   static constexpr StoredInt TodayQuestClear{Const::KEY_TODAY_QUEST_CLEAR};
 
   /// Progress towards the coin chest. Past level 20, setting it to 0 also earns a bonus game.
-  static constexpr StoredInt ProcessCurrentValue{.key = Const::KEY_PROCESS_GIFT_CURRENT_VALUE, .afterSet = OnChestProgressSet};
+  static constexpr StoredInt ProcessCurrentValue{.key = Const::KEY_PROCESS_GIFT_CURRENT_VALUE,
+                                                 .afterSet = OnChestProgressSet};
   /// The index of the chest's current target.
-  static constexpr StoredInt ProcessValueMax{.key = Const::KEY_PROCESS_GIFT_VALUE_MAX, .accepts = IsChestIndex};
-  static constexpr StoredInt NumberOpenGift{.key = Const::KEY_PROCESS_OPEN_GIFT, .max = kMostChestsCounted, .computeAbsent = CurrentChestIndex, .accepts = [](int chests) { return chests <= kMostChestsCounted; }};
+  static constexpr StoredInt ProcessValueMax{.key = Const::KEY_PROCESS_GIFT_VALUE_MAX,
+                                             .accepts = IsChestIndex};
+  static constexpr StoredInt NumberOpenGift{
+      .key = Const::KEY_PROCESS_OPEN_GIFT,
+      .max = kMostChestsCounted,
+      .computeAbsent = CurrentChestIndex,
+      .accepts = [](int chests) { return chests <= kMostChestsCounted; }};
 
   /// The next Play opens a bonus game, and which one.
   static constexpr StoredFlag IsLevelBonus{Const::KEY_IS_LEVEL_BONUS};
-  static constexpr StoredInt IndexModeGame{.key = Const::KEY_INDEX_LEVEL_BONUS, .absent = 1, .min = 1, .max = kBonusGames};
+  static constexpr StoredInt IndexModeGame{
+      .key = Const::KEY_INDEX_LEVEL_BONUS, .absent = 1, .min = 1, .max = kBonusGames};
 
   /// 0 is the light theme and 1 the dark.
   static constexpr StoredInt IdTheme{.key = Const::KEY_THEME_ID, .max = 1};

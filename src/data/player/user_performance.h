@@ -50,7 +50,12 @@ struct UserPerformance {
   /// The ids of the stories shown, as in "[1][4]".
   std::optional<std::string> StoryShown;
 
-  JSON_MEMBERS(UserGender, UserAge, UserPuzzle, PlayInSession, Play, Win, Lose, WinStreak, LoseStreak, GachaSkinCount, IsPayer, IsProfileSaved, InterCount, VideoCount, GoldEarn, GoldSpend, GemEarn, GemSpend, UserValue, DailyFreeGift, PurchaseCount, PurchaseValue, LoginDay, SessionStart, LastGiftAwayReceived, LastGiftAwayRejected, LastTimePlay, GiftPackWelcomeReceived, UnlockSkinCount, UnlockBuildingCount, StoryShown)
+  JSON_MEMBERS(UserGender, UserAge, UserPuzzle, PlayInSession, Play, Win, Lose, WinStreak,
+               LoseStreak, GachaSkinCount, IsPayer, IsProfileSaved, InterCount, VideoCount,
+               GoldEarn, GoldSpend, GemEarn, GemSpend, UserValue, DailyFreeGift, PurchaseCount,
+               PurchaseValue, LoginDay, SessionStart, LastGiftAwayReceived, LastGiftAwayRejected,
+               LastTimePlay, GiftPackWelcomeReceived, UnlockSkinCount, UnlockBuildingCount,
+               StoryShown)
 };
 
 }  // namespace roost

@@ -40,7 +40,8 @@ Sheet ReadPlain(std::span<const std::string_view> lines, char separator, const C
 }
 
 void LogSurplusCells(std::size_t rowNumber) {
-  Log::Warning(Format("Row {0} of a sheet has more cells than columns: they are skipped", rowNumber));
+  Log::Warning(
+      Format("Row {0} of a sheet has more cells than columns: they are skipped", rowNumber));
 }
 
 }  // namespace roost::SheetText

@@ -11,8 +11,8 @@
 #include "platform/layout/template.h"
 
 /// Lets layouts name a component class. Write it once, in the class's .cpp file.
-#define ROOST_COMPONENT(Class)                                   \
-  [[maybe_unused]] static const bool kRegistered##Class =        \
+#define ROOST_COMPONENT(Class)                            \
+  [[maybe_unused]] static const bool kRegistered##Class = \
       ::roost::RegisterComponent(#Class, []() -> ::roost::Component* { return new Class; })
 
 namespace roost {

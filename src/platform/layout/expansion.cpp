@@ -206,7 +206,8 @@ class Expander {
       ApplyStyles(style, depth + 1);
       for (const auto& [attribute, value] : style.attributes) {
         if (element.Find(attribute)) continue;
-        element.Set(attribute, depth > 0 ? value : Substitute(value, _definitions.constants, style));
+        element.Set(attribute,
+                    depth > 0 ? value : Substitute(value, _definitions.constants, style));
       }
     }
   }

@@ -9,22 +9,14 @@ constexpr std::string_view kNodeAttributes[] = {"id",   "active", "anchor", "piv
                                                 "size", "margin", "scale",  "rotation"};
 
 constexpr std::pair<std::string_view, Rect> kNamedAnchors[] = {
-    {"center", {{0.5, 0.5}, {0.5, 0.5}}},
-    {"top", {{0.5, 1}, {0.5, 1}}},
-    {"bottom", {{0.5, 0}, {0.5, 0}}},
-    {"left", {{0, 0.5}, {0, 0.5}}},
-    {"right", {{1, 0.5}, {1, 0.5}}},
-    {"topLeft", {{0, 1}, {0, 1}}},
-    {"topRight", {{1, 1}, {1, 1}}},
-    {"bottomLeft", {{0, 0}, {0, 0}}},
-    {"bottomRight", {{1, 0}, {1, 0}}},
-    {"fill", {{0, 0}, {1, 1}}},
-    {"fillX", {{0, 0.5}, {1, 0.5}}},
-    {"fillY", {{0.5, 0}, {0.5, 1}}},
-    {"fillTop", {{0, 1}, {1, 1}}},
-    {"fillBottom", {{0, 0}, {1, 0}}},
-    {"fillLeft", {{0, 0}, {0, 1}}},
-    {"fillRight", {{1, 0}, {1, 1}}},
+    {"center", {{0.5, 0.5}, {0.5, 0.5}}}, {"top", {{0.5, 1}, {0.5, 1}}},
+    {"bottom", {{0.5, 0}, {0.5, 0}}},     {"left", {{0, 0.5}, {0, 0.5}}},
+    {"right", {{1, 0.5}, {1, 0.5}}},      {"topLeft", {{0, 1}, {0, 1}}},
+    {"topRight", {{1, 1}, {1, 1}}},       {"bottomLeft", {{0, 0}, {0, 0}}},
+    {"bottomRight", {{1, 0}, {1, 0}}},    {"fill", {{0, 0}, {1, 1}}},
+    {"fillX", {{0, 0.5}, {1, 0.5}}},      {"fillY", {{0.5, 0}, {0.5, 1}}},
+    {"fillTop", {{0, 1}, {1, 1}}},        {"fillBottom", {{0, 0}, {1, 0}}},
+    {"fillLeft", {{0, 0}, {0, 1}}},       {"fillRight", {{1, 0}, {1, 1}}},
 };
 
 Rect Read(const XmlElement& element, std::string_view attribute,

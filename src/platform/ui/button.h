@@ -5,7 +5,8 @@
 
 namespace roost {
 
-/// Runs its actions when tapped. It takes taps over its whole rectangle, and over any image beneath.
+/// Runs its actions when tapped. It takes taps over its whole rectangle, and over any image
+/// beneath.
 class Button : public Surface, public PointerHandler {
  public:
   Actions onClick;

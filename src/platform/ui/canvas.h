@@ -6,7 +6,8 @@
 
 namespace roost {
 
-/// Takes a node and all beneath it out of the tree order, to a place of their own in the draw order.
+/// Takes a node and all beneath it out of the tree order, to a place of their own in the draw
+/// order.
 class Canvas : public Component {
  public:
   /// Without one, the layer is inherited.

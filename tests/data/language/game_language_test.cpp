@@ -5,8 +5,8 @@
 #include <set>
 
 #include "data/language/text_tables.h"
-#include "platform/core/json_record.h"
 #include "platform/core/device.h"
+#include "platform/core/json_record.h"
 #include "platform/storage/prefs.h"
 
 namespace roost {

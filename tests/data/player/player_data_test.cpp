@@ -25,7 +25,8 @@ TEST(PlayerData, ANewPlayersDefaultsAreNotWritten) {
 
 TEST(PlayerData, HandlersSeeTheNewValue) {
   int seen = -1;
-  PlayerData::EvtTotalCoinSpendChange.Subscribe([&] { seen = Prefs::GetInt("COUNT_TOTAL_COIN_SPEND", -1); });
+  PlayerData::EvtTotalCoinSpendChange.Subscribe(
+      [&] { seen = Prefs::GetInt("COUNT_TOTAL_COIN_SPEND", -1); });
   PlayerData::CountTotalCoinSpend.Set(-3);
   EXPECT_EQ(seen, 0);
 }

@@ -28,7 +28,8 @@ TEST(CSVOnlineReader, UndoesQuoting) {
 }
 
 TEST(CSVOnlineReader, FillsTheMembersThatConvert) {
-  const Sheet sheet = CSVOnlineReader::Read("\"name\",target,share,other\n,skipped\nSort,many,0.5,x");
+  const Sheet sheet =
+      CSVOnlineReader::Read("\"name\",target,share,other\n,skipped\nSort,many,0.5,x");
   ASSERT_EQ(sheet.size(), 1U);
   EXPECT_EQ(ToJson(CSVOnlineReader::Create<Task>(sheet[0])).ToString(),
             R"({"name":"Sort","target":5,"share":0.5})");
