@@ -5,6 +5,8 @@
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
 #include "data/player/user_data.h"
+#include "events/achievements/game_timer.h"
+#include "events/counters/lucky_wheel_data_manager.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/screens/manager.h"
@@ -34,6 +36,7 @@ ROOST_COMPONENT(GameManager);
 
 void GameManager::Bind(Binder& bind) {
   bind.Field("stateGameController", _stateGameController);
+  bind.Field("gameTimer", _gameTimer);
   bind.Field("branchContainer", _layout);
   bind.Field("bird", _birdTemplate);
   bind.Field("leaves", _leavesTemplate);
@@ -76,8 +79,8 @@ void GameManager::OnFirstActive() {
 
   ResetTimePlayStart();
   PlayerData::TotalPlay.Add(1);
-  // TODO(LuckyWheelDataManager): keep its LuckyWheelCurrentAmount in TempLuckyWheelAmount, then
-  // LuckyWheelConst::OnLuckyWheelReset().
+  TempLuckyWheelAmount = LuckyWheelDataManager::LuckyWheelCurrentAmount.Get();
+  LuckyWheelConst::OnLuckyWheelReset();
   // TODO(Live): Live::UseLive();
   GlobalSetting::isLevelTryHard = false;
   if (auto* ui = UIManager::Find(); ui && PlayerData::HighestLevel.Get() > kBranchLevel)

@@ -13,6 +13,7 @@ namespace roost {
 
 class BirdController;
 class BoardLayout;
+class GameTimer;
 class StateGameController;
 class Tube;
 
@@ -213,6 +214,7 @@ class GameManager : public SingletonComponent<GameManager> {
   void OfferToPlayOn(bool isOverNumLimit, LoseType loseType);
 
   Ref<StateGameController> _stateGameController;
+  Ref<GameTimer> _gameTimer;
   Ref<BoardLayout> _layout;
   Template _birdTemplate;
   Template _leavesTemplate;

@@ -2,6 +2,7 @@
 
 #include "data/player/player_data.h"
 #include "data/sound/sound_manager.h"
+#include "events/achievements/game_timer.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/toasts/noti.h"
@@ -59,8 +60,8 @@ void GameManager::EndLevel(float delayTime) {
   if (auto* ui = UIController::Find()) ui->Reset();
   if (auto* ui = UIManager::Find()) ui->ShowButtonSkipTutorial(false);
   After(delayTime + kPauseBeforeWin, [this] { Win(); });
-  // TODO(GameTimer): raise OnUpdateProcessWithConditionsAchiviement("Fast and Furious", 1, its
-  // ConditionTimer()).
+  ActionEvent::OnUpdateProcessWithConditionsAchiviement(Const::Fast_and_Furious, 1,
+                                                        _gameTimer->ConditionTimer());
 }
 
 void GameManager::SkipTutorial() {

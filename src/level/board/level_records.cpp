@@ -7,6 +7,8 @@
 #include "data/hub/data_manager.h"
 #include "data/player/player_data.h"
 #include "data/player/user_data.h"
+#include "events/counters/event_save_bird_data_manager.h"
+#include "events/counters/lucky_wheel_data_manager.h"
 #include "framework/action_event.h"
 #include "level/board/game_manager.h"
 #include "level/boosters/booster_manager.h"
@@ -51,8 +53,9 @@ constexpr std::array kEventBirds{
 
 /// The bird that the event asks for; none while no event runs.
 std::optional<int> EventTarget() {
-  // TODO(EventSaveBirdDataManager): return its SaveBirdTargetType.
-  return std::nullopt;
+  const int type = EventSaveBirdDataManager::SaveBirdTargetType.Get();
+  if (type == EventSaveBirdDataManager::kNone) return std::nullopt;
+  return type;
 }
 
 void QueueReward([[maybe_unused]] LevelReward reward) {
@@ -81,11 +84,13 @@ void HandleWinReward(const GameManager& game) {
 
   if (AppConfig::UnlockEventSaveBird() && game.WinAtFirstTry && game.EventSaveBirdCount > 0) {
     ActionEvent::OnUpdateSaveBirdProgress(game.EventSaveBirdCount);
-    // TODO(EventSaveBirdDataManager): queue this only while SaveBirdClaimed is false.
-    QueueReward({kEventBirds.at(game.EventSaveBirdTargetType).reward, game.EventSaveBirdCount});
+    if (!EventSaveBirdDataManager::SaveBirdClaimed.Get()) {
+      QueueReward({kEventBirds.at(game.EventSaveBirdTargetType).reward, game.EventSaveBirdCount});
+    }
   }
-  // TODO(LuckyWheelConst): when AppConfig::UnlockLuckyWheel(),
-  // OnLuckyWheelItemEarned(game.TempLuckyWheelAmount + 1).
+  if (AppConfig::UnlockLuckyWheel()) {
+    LuckyWheelConst::OnLuckyWheelItemEarned(SaturatingAdd(game.TempLuckyWheelAmount, 1));
+  }
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
-#include "platform/core/format.h"
+#include "platform/core/json_record.h"
 
 namespace roost::ProfilePictures {
 namespace {
@@ -19,7 +20,13 @@ Picture Find(std::string_view folder, std::string_view name, std::string_view fi
 
 }  // namespace
 
-Picture Avatar(std::string_view name) { return Find("avatars", name, "Avatar01"); }
+Picture Avatar(std::string_view name) {
+  using Table = std::map<std::string, std::string, std::less<>>;
+  static const auto avatars = LoadTable<Table>("tables/avatars.json");
+  const auto found = avatars.find(name);
+  return Picture::Load(found != avatars.end() ? found->second : avatars.at("Avatar01"));
+}
+
 Picture Frame(std::string_view name) { return Find("frames", name, "Frame01"); }
 Picture Theme(std::string_view name) { return Find("themes", name, "Theme1"); }
 

@@ -12,7 +12,7 @@ namespace roost::ProfilePictures {
 enum class ThemeItem { BG, Btn, Flag, RuyBang };
 
 Picture Avatar(std::string_view name);
-/// A frame is drawn over an avatar, at the same size.
+/// The still ring around an avatar. The rig profile/frame has a skin of the same name.
 Picture Frame(std::string_view name);
 /// The theme's swatch.
 Picture Theme(std::string_view name);

@@ -6,6 +6,7 @@
 #include "data/player/player_data.h"
 #include "economy/rewards/chests/process_gift_coin_data.h"
 #include "framework/toasts/noti.h"
+#include "online/backend/play_fab_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/layout/binder.h"
 
@@ -74,14 +75,14 @@ void ProcessClaimCoin::CalProcess() {
         SetProcessHome();
         if (_currentValue == _valueMax) SettleChest();
         // TODO(PopupWin): if (PopupWin* win = PopupWin::Find()) win->ShowButtonNext();
-        // TODO(PlayFabManager): PlayFabManager::Instance().SaveProcessGift();
+        PlayFabManager::Instance().SaveProcessGift();
       });
 }
 
 void ProcessClaimCoin::SettleChest() {
   PlayerData::ProcessValueMax.Add(1);
   PlayerData::NumberOpenGift.Add(1);
-  // TODO(PlayFabManager): PlayFabManager::Instance().SaveProcessGiftMax();
+  PlayFabManager::Instance().SaveProcessGiftMax();
   PlayerData::ProcessCurrentValue.Set(0);
   // TODO(PopupWin): if (PopupWin* win = PopupWin::Find()) win->ShowPopupGift(GIFTCOMPLETE::COIN);
   _giftTrans->SetAnimationUI(kClaimableClip, true);
