@@ -5,6 +5,7 @@
 #include "economy/balances/currency_controller.h"
 #include "framework/action_event.h"
 #include "framework/toasts/noti.h"
+#include "home/screen/ui_home_manager.h"
 #include "platform/core/log.h"
 #include "platform/layout/binder.h"
 
@@ -95,9 +96,12 @@ Node& RewardBanner::CaseSequence(REWARDBANNERBOOSTER kind) const {
 }
 
 Node& RewardBanner::ScaleTrans(REWARDBANNERBOOSTER kind) const {
+  using enum REWARDBANNERBOOSTER;
   const CurrencyController* strip = CurrencyController::Find();
-  return kind == REWARDBANNERBOOSTER::IFINITY && strip ? strip->LiveBalanceObj()
-                                                       : CaseSequence(kind);
+  const UIHomeManager* home = UIHomeManager::Find();
+  if (kind == IFINITY && strip) return strip->LiveBalanceObj();
+  if (kind != IFINITY && kind != SHARD && home) return home->ButtoneLevelRect();
+  return CaseSequence(kind);
 }
 
 }  // namespace roost

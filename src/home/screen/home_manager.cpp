@@ -8,6 +8,7 @@
 #include "data/sound/sound_manager.h"
 #include "economy/balances/currency_controller.h"
 #include "economy/balances/live.h"
+#include "economy/rewards/free_coins/popup_coin_reward.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/popups/popup_internet_required.h"
@@ -136,7 +137,7 @@ void HomeManager::ClickOnCoinReward() {
   if (!GlobalSetting::NetworkRequirement()) {
     Noti::Instance().ShowNoti(GameLanguage::Get("txt_no_internet"));
   } else if (AppConfig::UnlockCoinReward()) {
-    // TODO(PopupCoinReward): PopupCoinReward::Instance().Open();
+    PopupCoinReward::Instance().Open();
   } else {
     Noti::Instance().ShowNoti(GameLanguage::Get("txt_unlock_bird_at_level", kCoinRewardLevel));
   }
