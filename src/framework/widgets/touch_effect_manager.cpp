@@ -31,7 +31,7 @@ void TouchEffectManager::OnCreate() {
 void TouchEffectManager::Init() { Pool::Preload(_touchEff, 1); }
 
 void TouchEffectManager::OnFrame() {
-  // While game time stands still the effects would freeze and pile up.
+  // While game time stands still no effect goes back to the pool, so they would pile up.
   if (!Input::WentDown() || Time::Delta() == 0) return;
   const Ref<Node> effect = Pool::Spawn(_touchEff, GetNode());
   effect->SetWorldPosition(Input::Position());

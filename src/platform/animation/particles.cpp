@@ -46,6 +46,7 @@ void Particles::Bind(Binder& bind) {
   bind.Field("flutter", _flutter);
   bind.Field("autoPlay", _autoPlay);
   bind.Field("trail", _trail);
+  bind.Field("realTime", _realTime);
 }
 
 void Particles::OnActivate() {
@@ -60,7 +61,7 @@ void Particles::OnDeactivate() {
 void Particles::OnFrame() {
   if (!IsPlaying()) return;
   if (_trail) LeaveParticlesBehind();
-  _field.Advance(Time::Delta());
+  _field.Advance(_realTime ? Time::RealDelta() : Time::Delta());
 }
 
 void Particles::LeaveParticlesBehind() {

@@ -8,8 +8,8 @@
 
 namespace roost {
 
-/// Sparkles, feathers and confetti around the node's pivot, in game time. Unless its layout says
-/// otherwise it plays whenever its node is activated; deactivation clears it.
+/// Sparkles, feathers and confetti around the node's pivot. Unless its layout says otherwise it
+/// runs in game time, and plays whenever its node is activated; deactivation clears it.
 class Particles : public Graphic {
  public:
   /// Emits from the beginning again. Living particles stay.
@@ -45,6 +45,7 @@ class Particles : public Graphic {
   float _flutter = 0;
   bool _autoPlay = true;
   bool _trail = false;
+  bool _realTime = false;
   std::optional<Affine> _lastPlace;
 };
 
