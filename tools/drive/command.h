@@ -58,6 +58,7 @@ using Command = std::function<void(Driver& driver, Arguments& arguments, Json& r
 using Commands = std::map<std::string, Command>;
 
 void AddPlayCommands(Commands& commands);
+void AddBoardCommands(Commands& commands);
 void AddWorldCommands(Commands& commands);
 void AddPictureCommands(Commands& commands);
 

@@ -36,6 +36,7 @@ Driver::Driver(DriverOptions options) : _options(std::move(options)) {
   Backend::UseFile(_options.backend);
 
   AddPlayCommands(_commands);
+  AddBoardCommands(_commands);
   AddWorldCommands(_commands);
   AddPictureCommands(_commands);
 }

@@ -1,5 +1,6 @@
 #include "drive/probe.h"
 
+#include "drive/board_probe.h"
 #include "framework/popups/popup_manager.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
@@ -81,10 +82,12 @@ std::vector<std::string> PopupNames() {
 Json DescribeState() {
   Json buttons = Json::Array();
   for (const ReachableButton& button : ReachableButtons()) buttons.Add(button.name);
-  return Json::Object{{"screen", ScreenName()},
-                      {"popups", ListOf(PopupNames())},
-                      {"texts", ListOf(VisibleTexts())},
-                      {"buttons", buttons}};
+  Json state = Json::Object{{"screen", ScreenName()},
+                            {"popups", ListOf(PopupNames())},
+                            {"texts", ListOf(VisibleTexts())},
+                            {"buttons", buttons}};
+  if (const Json board = DescribeBoard(); !board.IsNull()) state.Set("board", board);
+  return state;
 }
 
 }  // namespace roost
