@@ -8,6 +8,8 @@
 #include "economy/balances/coin_fan.h"
 #include "economy/balances/live.h"
 #include "economy/balances/small_balance.h"
+#include "economy/offers/lives/popup_live_refill.h"
+#include "economy/store/popup_shop_item.h"
 #include "framework/action_event.h"
 #include "framework/toasts/my_toast.h"
 #include "framework/toasts/noti.h"
@@ -156,8 +158,8 @@ void CurrencyController::OnclickBuyCoin() {
     return Noti::Instance().ShowNoti(GameLanguage::Get("txt_no_internet"));
   if (!CanOpenFromBalance()) return;
   ActionEvent::OnSetLayerCanvas(kBottomBarOrderInShop);
-  // TODO(PopupShopItem): ActionEvent::OnActiveBalanceG(false);
-  // PopupShopItem::Instance().Show(SCENE::HOME, true);
+  ActionEvent::OnActiveBalanceG(false);
+  PopupShopItem::Instance().Show();
   ResetCoin();
 }
 
@@ -166,7 +168,7 @@ void CurrencyController::OnClickBalanceLive() {
   if (live.IsFullLive() || live.IsInfinityLive()) {
     return Noti::Instance().ShowNoti(GameLanguage::Get("txt_lives_full"));
   }
-  // TODO(PopupLiveRefill): PopupLiveRefill::Instance().Open();
+  PopupLiveRefill::Instance().Open();
 }
 
 }  // namespace roost

@@ -7,6 +7,7 @@
 #include "data/sound/sound_manager.h"
 #include "economy/balances/currency_controller.h"
 #include "economy/balances/star_controller.h"
+#include "economy/offers/auto_offer.h"
 #include "economy/rewards/icons/star_reward_controller.h"
 #include "framework/action_event.h"
 #include "framework/toasts/my_toast.h"
@@ -143,7 +144,7 @@ Steps RewardGain::WaitSpawnRewardLevelGain() {
     co_await Seconds(kRewardInterval);
   }
   if (anyPaid) co_await Seconds(kPauseAfterRewards);
-  SpwanEventReward([this] { ChooseAutoOffer(); });
+  SpwanEventReward(AutoOffer::ChooseAutoOffer);
 }
 
 Steps RewardGain::WaitSpwanEventReward(Action callBack) {
@@ -151,12 +152,6 @@ Steps RewardGain::WaitSpwanEventReward(Action callBack) {
   while (!EventRewardGainQueue.empty()) GetRewardEvent(TakeOldest(EventRewardGainQueue));
   if (anyPaid) co_await Seconds(kPauseAfterEvents);
   Call(callBack);
-}
-
-void RewardGain::ChooseAutoOffer() {
-  // TODO(AutoOffer): AutoOffer::ChooseAutoOffer(); in place of the next two lines.
-  if (auto* hud = UIHomeManager::Find()) hud->IsTutorialShown = false;
-  Noti::Instance().DisplayBlock(false);
 }
 
 void RewardGain::GetReward(const Debt& reward) {

@@ -46,8 +46,6 @@ class RewardGain : public Component {
 
   Steps WaitSpawnRewardLevelGain();
   Steps WaitSpwanEventReward(Action callBack);
-  /// The last step of every pay-out, which releases the input.
-  void ChooseAutoOffer();
 
   void GetReward(const Debt& reward);
   void GetRewardEvent(EventReward eventReward);

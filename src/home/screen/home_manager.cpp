@@ -9,6 +9,11 @@
 #include "economy/balances/currency_controller.h"
 #include "economy/balances/live.h"
 #include "economy/rewards/free_coins/popup_coin_reward.h"
+#include "economy/offers/gifts/popup_gift_away.h"
+#include "economy/offers/lives/popup_extra_lives.h"
+#include "economy/offers/lives/popup_live_pack.h"
+#include "economy/offers/lives/popup_live_refill.h"
+#include "economy/offers/packs/offer_packs.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/popups/popup_internet_required.h"
@@ -46,13 +51,11 @@ void PrepareAds() {
 
 void OfferLives() {
   if (PlayerData::AdsMoreLive.Get() >= 1) {
-    // TODO(PopupLiveRefill): PopupLiveRefill::Instance().Show();
+    PopupLiveRefill::Instance().Open();
   } else if (Random::Range(0, 2) == 1) {
-    // TODO(PopupGiftAway): PopupGiftAway::Instance().Open(EnumGiftAwayType::FullLives,
-    // AdLocation::GiftFullLives);
+    PopupGiftAway::Instance().Open(EnumGiftAwayType::FullLives, AdLocation::GiftFullLives);
   } else {
-    // TODO(PopupGiftAway): PopupGiftAway::Instance().Open(EnumGiftAwayType::InfiniteLives,
-    // AdLocation::GiftInfiniteLives);
+    PopupGiftAway::Instance().Open(EnumGiftAwayType::InfiniteLives, AdLocation::GiftInfiniteLives);
   }
 }
 
@@ -74,12 +77,8 @@ void HomeManager::Bind(Binder& bind) {
   bind.Handler("OpenAdventure", [] {
     // TODO(PopupEventAdventure): PopupEventAdventure::Instance().Show();
   });
-  bind.Handler("OnClickExtraLives", [] {
-    // TODO(PopupExtraLives): PopupExtraLives::Instance().Show();
-  });
-  bind.Handler("OnShowSellPack", [] {
-    // TODO(PopupPack): PopupPack::Instance().Show();
-  });
+  bind.Handler("OnClickExtraLives", [] { PopupExtraLives::Instance().Show(); });
+  bind.Handler("OnShowSellPack", [] { PopupPack::Instance().Show(); });
   // TODO(PopupQuest): OnClickNearestQuest opens the quest tab at the nearest achievement.
   // TODO(Popup_Profile): OnClickProfilePlayer opens the profile card or its editor.
   // TODO(BonusModeController): OnClickLevelBonus opens the next bonus game's introduction.
@@ -109,8 +108,8 @@ void HomeManager::InitModeGame() {
 void HomeManager::HandlePackWelcomeBack() {
   const std::optional<DateTime> lastPlay = DateTime::Parse(UserData::Performance.LastTimePlay);
   if (!lastPlay || (DateTime::Now() - *lastPlay).TotalHours() < kWelcomeBackHours) return;
-  // TODO(PopupGiftAway): PopupGiftAway::Instance().Open(EnumGiftAwayType::PackWelcomeBack,
-  // AdLocation::GiftPackWelcomeBack, true);
+  PopupGiftAway::Instance().Open(EnumGiftAwayType::PackWelcomeBack, AdLocation::GiftPackWelcomeBack,
+                                 true);
 }
 
 void HomeManager::OnPlayGame() {
@@ -153,15 +152,13 @@ void HomeManager::ShowSpecialPopup() {
   if (Random::Range(0, kSpecialOdds) > 0) return;
 
   if (!DataManager::Live().CanPlay()) {
-    [[maybe_unused]] const bool isFree =
-        level <= kLastLevelWithFreeLives &&
-        PlayerData::CountTotalTimePlay.Get() >= kPlaySecondsForFreeLives;
-    // TODO(PopupLivePack): PopupLivePack::Instance().Show(isFree ? LivePackType::Free :
-    // LivePackType::Extra);
+    const bool isFree = level <= kLastLevelWithFreeLives &&
+                        PlayerData::CountTotalTimePlay.Get() >= kPlaySecondsForFreeLives;
+    PopupLivePack::Instance().Open(isFree ? LivePackType::Free : LivePackType::Extra);
   } else if (PlayerData::HintNumber.Get() > 0 || PlayerData::RedoNumber.Get() > kPlentyOfUndos) {
-    // TODO(PopupBillyPack): PopupBillyPack::Instance().Show();
+    PopupBillyPack::Instance().Show();
   } else {
-    // TODO(PopupPreparationisKey): PopupPreparationisKey::Instance().Show();
+    PopupPreparationisKey::Instance().Show();
   }
 }
 
@@ -172,7 +169,7 @@ void HomeManager::DisplayPopupSpecial() {
     return ActionEvent::OnDisplayPopupSale();
   }
   SoundManager::Instance().HandlePopupOpen();
-  // TODO(PopupBranchStockpile): PopupBranchStockpile::Instance().Show();
+  PopupBranchStockpile::Instance().Show();
 }
 
 }  // namespace roost

@@ -3,6 +3,7 @@
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
 #include "data/sound/sound_manager.h"
+#include "economy/offers/gifts/popup_gift_away.h"
 #include "framework/toasts/noti.h"
 #include "level/bird/bird_controller.h"
 #include "level/board/board_layout.h"
@@ -135,8 +136,7 @@ void GameManager::AddInstantBranch() {
   }
   UnHoldingBirds();
   if (PlayerData::BranchNumber.Get() <= 0) {
-    // TODO(PopupGiftAway): PopupGiftAway::Instance().Open(8, AdLocation::GiftAddBranch, false,
-    // POPUP::NONE, true, {});
+    PopupGiftAway::Instance().Open(EnumGiftAwayType::AddInstantBranch, AdLocation::GiftAddBranch);
     return;
   }
   AddBranchWithCustomSlotNumber();

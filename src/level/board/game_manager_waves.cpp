@@ -3,6 +3,7 @@
 #include "data/config/app_config.h"
 #include "data/player/player_data.h"
 #include "data/sound/sound_manager.h"
+#include "economy/offers/gifts/popup_gift_away.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/helpers/list_helpers.h"
@@ -152,8 +153,8 @@ void GameManager::UpdateLockedTubeStatus() {
 }
 
 void GameManager::RemoveCage() {
-  // TODO(PopupGiftAway): if (CanClickOnRemoveCage) PopupGiftAway::Instance().Open(9,
-  // AdLocation::GiftRemoveCage, false, POPUP::NONE, true, {});
+  if (CanClickOnRemoveCage)
+    PopupGiftAway::Instance().Open(EnumGiftAwayType::RemoveCage, AdLocation::GiftRemoveCage);
 }
 
 }  // namespace roost

@@ -5,6 +5,9 @@
 #include "data/sound/sound_manager.h"
 #include "economy/balances/ad_ticket_controller.h"
 #include "economy/balances/currency_controller.h"
+#include "economy/offers/gifts/popup_gift_away.h"
+#include "economy/offers/popup_non_stop_playing.h"
+#include "economy/offers/popup_pack_ad_ticket.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "level/boosters/booster_manager.h"
@@ -25,7 +28,8 @@ constexpr int kGiftAwayOdds = 5;
 
 void MaybeOfferBranch() {
   if (Random::Range(0, kGiftAwayOdds) != 0) return;
-  // TODO(PopupGiftAway): Open(EnumGiftAwayType::BoosterBranch, AdLocation::GiftBoosterBranch).
+  PopupGiftAway::Instance().Open(EnumGiftAwayType::BoosterBranch, AdLocation::GiftBoosterBranch,
+                                 false, POPUP::NONE, false);
 }
 
 }  // namespace
@@ -94,7 +98,7 @@ void BoosterPopup::CloseWithCallback() {
 void BoosterPopup::Purchase(int amount) {
   const int price = _offer.PriceOf(amount);
   if (PlayerData::TotalCoin.Get() < price) {
-    // TODO(PopupNonStopPlaying): PopupNonStopPlaying::Instance().Show();
+    PopupNonStopPlaying::Instance().Show();
     return;
   }
   CurrencyController::SpendCoinToPurchaseBooster(price);
@@ -107,7 +111,7 @@ void BoosterPopup::WatchAd() {
 
 void BoosterPopup::UseAdTicket() {
   if (PlayerData::AdTicket.Get() <= 0) {
-    // TODO(PopupPackAdTicket): PopupPackAdTicket::Instance().Open();
+    PopupPackAdTicket::Instance().Open();
     return;
   }
   AdTicketController::SpendAdTicket(1);

@@ -4,6 +4,7 @@
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
 #include "economy/balances/live.h"
+#include "economy/offers/lives/popup_live_refill.h"
 #include "framework/global_setting.h"
 #include "framework/screens/manager.h"
 #include "platform/layout/binder.h"
@@ -18,9 +19,7 @@ void StartLevel() {
   Manager::Load("Game");
 }
 
-void OfferLives() {
-  // TODO(PopupLiveRefill): PopupLiveRefill::Instance().Open();
-}
+void OfferLives() { PopupLiveRefill::Instance().Open(); }
 
 }  // namespace
 

@@ -1,0 +1,146 @@
+#include "economy/offers/auto_offer.h"
+
+#include <vector>
+
+#include "data/config/app_config.h"
+#include "data/config/game_config.h"
+#include "data/hub/data_manager.h"
+#include "data/player/player_data.h"
+#include "data/player/user_data.h"
+#include "economy/balances/live.h"
+#include "economy/offers/gifts/popup_gift_away.h"
+#include "economy/rewards/free_coins/popup_coin_reward.h"
+#include "framework/global_setting.h"
+#include "framework/toasts/noti.h"
+#include "home/screen/home_manager.h"
+#include "home/screen/ui_home_manager.h"
+#include "platform/animation/tweens.h"
+#include "platform/core/random.h"
+
+namespace roost::AutoOffer {
+namespace {
+
+using enum EnumGiftAwayType;
+
+constexpr int kTaskTutorialLevel = 2;
+constexpr float kTaskTutorialDelay = 0.25;
+constexpr int kWelcomeGiftLevel = 12;
+
+constexpr int kLongSession = 11;
+constexpr int kPlaysPerGift = 8;
+constexpr int kLossesForInfiniteLives = 8;
+constexpr int kLossesForHelpPack = 6;
+constexpr int kLossesForFullLives = 3;
+
+constexpr int kFirstRandomGiftLevel = 8;
+constexpr int kLevelsPerRandomGift = 4;
+constexpr int kMostGiftsInRun = 3;
+constexpr int kRandomGiftOdds = 5;
+
+void Open(const GiftOffer& gift) {
+  PopupGiftAway::Instance().Open(gift.kind, gift.location, gift.isFree);
+}
+
+void HandleTaskTutorial(UIHomeManager& hud) {
+  if (PlayerData::HighestLevel.Get() < kTaskTutorialLevel ||
+      PlayerData::IsTutorialTaskShown.Get()) {
+    hud.IsTutorialShown = false;
+    return;
+  }
+  Tweens::Delay(&hud, kTaskTutorialDelay, [&hud] {
+    hud.ShowHomeTutorial(true);
+    PlayerData::IsTutorialTaskShown.Set(true);
+  });
+}
+
+bool HandleWelcomeGift() {
+  if (PlayerData::HighestLevel.Get() < kWelcomeGiftLevel ||
+      UserData::Performance.GiftPackWelcomeReceived)
+    return false;
+  Open({PackWelcome, AdLocation::GiftPackWelcome, true});
+  return true;
+}
+
+bool HandleFeatureShown() {
+  // TODO(PopupProfile): from level 3, point at the My Bird tab until it has been opened.
+  // TODO(PopupCallToRate): at levels 6, 11, 16 and so on, ask for a rating until it is answered.
+  // TODO(PopupEventOpenChest): open the save-the-birds chest once it is full.
+  // TODO(PopupLuckyWheel): open the wheel while it has its dot, once a level has been played.
+  if (AppConfig::UnlockCoinReward() && GameConfig::HasNotiCoinReward) {
+    PopupCoinReward::Instance().Open();
+    return true;
+  }
+  const std::optional<GiftOffer> gift = GetHelpGift();
+  if (gift) Open(*gift);
+  return gift.has_value();
+}
+
+bool AutoShowTask() {
+  if (!PlayerData::IsTutorialTaskShown.Get() || GlobalSetting::FirstOpen) return false;
+  if (GlobalSetting::CurrentPopup != POPUP::HOME) return false;
+  // TODO(PopupTaskDecor): open the task list when the next task can be paid or the chapter is done.
+  return false;
+}
+
+/// True on the visits that are kept for the random gift, whether or not one is drawn.
+bool HandleRandomGift() {
+  const int level = PlayerData::HighestLevel.Get();
+  if (level < kFirstRandomGiftLevel || level % kLevelsPerRandomGift != 0) return false;
+  if (GlobalSetting::FirstOpen || Gift::GiftAwayReceivedCount >= kMostGiftsInRun ||
+      HomeManager::Instance().GiftAwayReceived)
+    return false;
+  const std::optional<GiftOffer> gift = GetGiftAway();
+  if (gift && Random::Range(0, kRandomGiftOdds) == 0) Open(*gift);
+  return true;
+}
+
+}  // namespace
+
+void ChooseAutoOffer() {
+  const bool isOnline = GlobalSetting::NetworkRequirement();
+  if (isOnline && DataManager::IsShowingBuilding) return;
+  Noti::Instance().DisplayBlock(false);
+  UIHomeManager* hud = UIHomeManager::Find();
+  if (!hud) return;
+  if (!isOnline) {
+    hud->IsTutorialShown = false;
+    return;
+  }
+  HandleTaskTutorial(*hud);
+  if (HandleWelcomeGift() || HandleFeatureShown() || AutoShowTask() || HandleRandomGift()) return;
+  HomeManager::Instance().ShowSpecialPopup();
+}
+
+std::optional<GiftOffer> GetHelpGift() {
+  const UserPerformance& record = UserData::Performance;
+  if (record.DailyFreeGift < 1) return std::nullopt;
+  const Live& lives = DataManager::Live();
+  const bool isLowOnLives = lives.CurrentLive() <= 1 && !lives.IsInfinityLive();
+
+  if (record.PlayInSession >= kLongSession && record.PlayInSession % kPlaysPerGift == 0) {
+    return GiftOffer{InfiniteLives, AdLocation::GiftInfiniteLives, true};
+  }
+  if (record.LoseStreak >= kLossesForInfiniteLives && isLowOnLives) {
+    return GiftOffer{InfiniteLives, AdLocation::GiftInfiniteLives};
+  }
+  if (record.LoseStreak >= kLossesForHelpPack && PlayerData::HintNumber.Get() <= 0) {
+    return GiftOffer{PackHelp, AdLocation::GiftPackHelp, true};
+  }
+  if (record.LoseStreak >= kLossesForFullLives && isLowOnLives) {
+    return GiftOffer{FullLives, AdLocation::GiftFullLives};
+  }
+  return std::nullopt;
+}
+
+std::optional<GiftOffer> GetGiftAway() {
+  std::vector<GiftOffer> gifts;
+  if (PlayerData::RedoNumber.Get() <= 0)
+    gifts.push_back({BoosterUndo, AdLocation::GiftBoosterUndo});
+  if (PlayerData::HintNumber.Get() <= 0)
+    gifts.push_back({BoosterRuleBreaker, AdLocation::GiftBoosterRuleBreaker});
+  if (PlayerData::AdTicket.Get() <= 1) gifts.push_back({AdTicket, AdLocation::GiftAdTicket});
+  if (gifts.empty()) return std::nullopt;
+  return Random::Pick(gifts);
+}
+
+}  // namespace roost::AutoOffer

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "economy/offers/gifts/gifts.h"
+#include "framework/analytics_types.h"
+
+namespace roost {
+
+/// The last step of the home screen's pay-out, which picks the one thing, if any, to put before the
+/// player.
+namespace AutoOffer {
+
+struct GiftOffer {
+  EnumGiftAwayType kind = EnumGiftAwayType::None;
+  AdLocation location = AdLocation::None;
+  bool isFree = false;
+};
+
+/// Also releases the input that the pay-out blocked, unless an area is being celebrated.
+void ChooseAutoOffer();
+
+/// The gift due to a player who has played long or keeps losing.
+std::optional<GiftOffer> GetHelpGift();
+
+/// A gift of something that the player has run out of, at random.
+std::optional<GiftOffer> GetGiftAway();
+
+}  // namespace AutoOffer
+
+}  // namespace roost

@@ -1,0 +1,106 @@
+#include "economy/store/product_grants.h"
+
+#include <map>
+
+#include "data/player/player_data.h"
+#include "economy/balances/currency_controller.h"
+#include "economy/offers/lives/popup_extra_lives.h"
+#include "economy/offers/lives/popup_live_pack.h"
+#include "economy/offers/packs/offer_packs.h"
+#include "economy/offers/popup_non_stop_playing.h"
+#include "economy/offers/popup_pack_ad_ticket.h"
+#include "economy/store/catalogue.h"
+#include "economy/store/popup_shop_item.h"
+#include "framework/action_event.h"
+#include "online/backend/play_fab_manager.h"
+#include "services/ads/iaa_manager.h"
+#include "services/analytics/global_event_manager.h"
+
+namespace roost {
+
+namespace {
+
+using Grant = void (*)(const PIAPPack&, PurchasePath);
+
+void Coins(const PIAPPack& pack, PurchasePath) {
+  GlobalEventManager::Instance().UpdateCoinParams(pack.goods.coins, pack.coinLocation);
+  if (PopupShopItem::IsOpen()) return PopupShopItem::Instance().ShowCoin(pack.goods.coins);
+  CurrencyController::EarnCoin(pack.goods.coins);
+}
+
+/// Whether the shop, rather than the pack's own popup, should show what was bought.
+template <class Popup>
+bool IsSoldByShop() {
+  return !Popup::IsOpen() && PopupShopItem::IsOpen();
+}
+
+void Tickets(const PIAPPack& pack, PurchasePath) {
+  if (IsSoldByShop<PopupPackAdTicket>()) {
+    PopupShopItem::Instance().BuyPack(pack);
+  } else {
+    PopupPackAdTicket::Instance().OnPurchased(pack.goods.tickets);
+  }
+  ActionEvent::AdTicketPurchased(pack.goods.tickets);
+  CurrencyController::OnDisplayNewAdTicket(pack.goods.tickets);
+}
+
+void RemoveAds(const PIAPPack&, PurchasePath) {
+  PlayerData::IsNotRemoveAds.Set(false);
+  PlayFabManager::Instance().SaveRemoveAds();
+  ActionEvent::OnRemoveAds();
+  IAAManager::DestroyBanner();
+  ActionEvent::OnHideBannerContainer();
+}
+
+/// A popup that is not open grants all the same, unseen.
+template <class Popup>
+void Through(const PIAPPack&, PurchasePath) {
+  Popup::Instance().OnClickBuy();
+}
+
+/// For a pack that the shop sells too. The event only announces it.
+template <class Popup, auto& bought>
+void ThroughOrShop(const PIAPPack& pack, PurchasePath path) {
+  IsSoldByShop<Popup>() ? PopupShopItem::Instance().BuyPack(pack) : Through<Popup>(pack, path);
+  bought();
+}
+
+void ExtraLives(const PIAPPack& pack, PurchasePath path) {
+  (path == PurchasePath::Single ? Through<PopupLivePack> : Through<PopupExtraLives>)(pack, path);
+}
+
+// TODO(PopupActiveGoldenPass): a row for "golden_pass".
+// TODO(PopupBirdSkinManager): rows for "unlock_bird_glam" and "unlock_bird_unique_1".
+// TODO(PopupMoonFestivalPack): rows for the seasonal "pack_event_1" to "pack_event_10".
+const std::map<std::string_view, Grant> kGrants = {
+    {"coins_1", Coins},
+    {"coins_2", Coins},
+    {"coins_3", Coins},
+    {"coins_4", Coins},
+    {"coins_5", Coins},
+    {"coins_6", Coins},
+    {"pack_ticket_1", Tickets},
+    {"pack_ticket_2", Tickets},
+    {"pack_ticket_3", Tickets},
+    {"remove_ads", RemoveAds},
+    {"pack_1", ThroughOrShop<PopupStarterPack, ActionEvent::OnBuyStarterPack>},
+    {"pack_billy", ThroughOrShop<PopupBillyPack, ActionEvent::OnBuyBillyPack>},
+    {"pack_victor", ThroughOrShop<PopupVictorPack, ActionEvent::OnBuyeVictorPack>},
+    {"pack_extra_lives", ExtraLives},
+    {"pack_branch_stockpile", Through<PopupBranchStockpile>},
+    {"pack_weekend_offer", Through<PopupWeekendOffer>},
+    {"pack_preparation_is_key", Through<PopupPreparationisKey>},
+    {"pack_limited_time_deal", Through<PopupLimitedTimeDeal>},
+    {"pack_nonstop_playing", Through<PopupNonStopPlaying>},
+    {"qz_pack_shard_1", Through<PopupPuzzleSolver>},
+    {"qz_pack_shard_2", Through<PopupJigsawSolvers>},
+};
+
+}  // namespace
+
+void GrantProduct(std::string_view productID, PurchasePath path) {
+  const auto grant = kGrants.find(productID);
+  if (grant != kGrants.end()) grant->second(Catalogue::Get(productID), path);
+}
+
+}  // namespace roost
