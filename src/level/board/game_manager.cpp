@@ -5,6 +5,7 @@
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
 #include "data/player/user_data.h"
+#include "economy/balances/live.h"
 #include "events/achievements/game_timer.h"
 #include "events/counters/lucky_wheel_data_manager.h"
 #include "framework/action_event.h"
@@ -81,7 +82,7 @@ void GameManager::OnFirstActive() {
   PlayerData::TotalPlay.Add(1);
   TempLuckyWheelAmount = LuckyWheelDataManager::LuckyWheelCurrentAmount.Get();
   LuckyWheelConst::OnLuckyWheelReset();
-  // TODO(Live): Live::UseLive();
+  DataManager::Live().UseLive();
   GlobalSetting::isLevelTryHard = false;
   if (auto* ui = UIManager::Find(); ui && PlayerData::HighestLevel.Get() > kBranchLevel)
     ui->HandleTextButtonAddBranch(nullptr);

@@ -2,6 +2,7 @@
 
 #include "data/player/player_data.h"
 #include "data/sound/sound_manager.h"
+#include "economy/balances/star_controller.h"
 #include "events/achievements/game_timer.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
@@ -89,7 +90,7 @@ void GameManager::Win() {
     ActiveAnimWin();
     // TODO(SettingGamePlay): if (auto* settings = SettingGamePlay::Find()) settings->OffSetting();
   } else {
-    // TODO(StarController): StarController::EarnStar(1);
+    StarController::EarnStar(1);
     ActiveAnimWin();
   }
 }

@@ -7,6 +7,8 @@
 #include "data/hub/data_manager.h"
 #include "data/player/player_data.h"
 #include "data/player/user_data.h"
+#include "economy/balances/live.h"
+#include "economy/rewards/reward_gain.h"
 #include "events/counters/event_save_bird_data_manager.h"
 #include "events/counters/lucky_wheel_data_manager.h"
 #include "framework/action_event.h"
@@ -58,9 +60,7 @@ std::optional<int> EventTarget() {
   return type;
 }
 
-void QueueReward([[maybe_unused]] LevelReward reward) {
-  // TODO(RewardGain): RewardGain::AddRewardCollect(reward);
-}
+void QueueReward([[maybe_unused]] LevelReward reward) { RewardGain::AddRewardCollect(reward); }
 
 void Advance(GameManager& game) {
   if (PlayerData::HighestLevel.Get() < std::ssize(DataManager::GetListLevel())) {
@@ -128,7 +128,7 @@ void CountWin(GameManager& game) {
   PlayerData::TotalWin.Add(1);
   PlayerData::GameWinStreak.Add(1);
   PlayerData::GameLoseStreak.Set(0);
-  // TODO(Live): if (!Live::IsInfinityLive()) Live::UpdateNumLive(1);
+  if (Live& live = DataManager::Live(); !live.IsInfinityLive()) live.UpdateNumLive(1);
   Advance(game);
 
   ActionEvent::OnUpdateQuest("CompleteLevel", 1);
