@@ -10,6 +10,7 @@
 #include "events/counters/lucky_wheel_data_manager.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
+#include "framework/popups/popup_internet_required.h"
 #include "framework/screens/manager.h"
 #include "framework/toasts/noti.h"
 #include "level/bird/bird_controller.h"
@@ -69,8 +70,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnFirstActive() {
-  // TODO(PopupInternetRequired): if (!GlobalSetting::NetworkRequirement())
-  // PopupInternetRequired::Instance().Open();
+  if (!GlobalSetting::NetworkRequirement()) PopupInternetRequired::Instance().Open();
   GlobalSetting::CurrentPopup = POPUP::NONE;
   IAAManager::LoadBanner();
   IAAManager::LoadAppOpen();
