@@ -7,6 +7,7 @@ namespace roost {
 /// The home screen's controller, and the keeper of the seasonal calendar.
 class DHome : public Controller {
  public:
+  static bool IsMoonFestival();
   static bool IsTimeChristMas();
 };
 

@@ -22,6 +22,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/group.h"
 #include "platform/ui/label.h"
+#include "home/screen/d_home.h"
 
 namespace roost {
 namespace {
@@ -141,8 +142,7 @@ void UIManager::HideTopMenu() {
 }
 
 void UIManager::UpdateLevelInfo() {
-  // TODO(DHome): const bool isFestival = DHome::IsMoonFestival();
-  const bool isFestival = false;
+  const bool isFestival = DHome::IsMoonFestival();
   _levelInfoMoonFestival->SetActive(isFestival);
   _levelInfo->SetActive(!isFestival);
 }

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "data/player/player_data.h"
+#include "drive/probe.h"
+#include "framework/action_event.h"
+#include "level/board/game_manager.h"
+#include "level/boosters/purchase_popups.h"
+#include "level/hud/hud_rules.h"
+#include "level/hud/ui_controller.h"
+#include "level/hud/ui_manager.h"
+#include "level/tutorial/popup_tut_shard.h"
+#include "level/tutorial/tutorial_manager.h"
+#include "online/backend/play_fab_manager.h"
+#include "platform/core/format.h"
+#include "support/play.h"
+
+namespace roost {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+bool CanPress(std::string_view handler) { return !ReachableButtons(handler).empty(); }
+
+class Hud : public testing::Test {
+ protected:
+  /// Starts a level for a player who needs no introductions, and waits for its buttons.
+  void Enter(int level) {
+    Prefs::SetString(Const::KEY_SAVE_TUTORIAL, R"({"isShowTutTimeLimit":true,"isUnlockUndo":true})");
+    ASSERT_TRUE(Play(game, Format("level {0}\n until board\n wait 2", level)));
+  }
+
+  /// Whether that booster button swells within `seconds`.
+  bool Throbs(std::string_view button, double seconds) {
+    const Node* node = UIManager::Instance().GetNode().Find(button);
+    bool throbbed = false;
+    for (double time = 0; time < seconds; time += 0.1) {
+      game.Wait(0.1);
+      throbbed |= node->scale.x > 1;
+    }
+    return throbbed;
+  }
+
+  Driver game;
+};
+
+TEST(HudRules, ShortScreensRoundTheDensityToEven) {
+  EXPECT_TRUE(HudRules::IsShortScreen(1920, 480));
+  EXPECT_FALSE(HudRules::IsShortScreen(1920, 400));
+}
+
+TEST_F(Hud, TheFirstLevelHasNoButtonsButSkip) {
+  Enter(1);
+  EXPECT_TRUE(CanPress("GameManager.SkipTutorial"));
+  for (const char* handler : {"GameManager.Hint", "GameManager.Replay", "GameManager.Home"}) {
+    EXPECT_FALSE(CanPress(handler)) << handler;
+  }
+}
+
+TEST_F(Hud, TheCageOfferLeavesWithTheCage) {
+  Enter(2);
+  EXPECT_TRUE(CanPress("GameManager.RemoveCage"));
+  EXPECT_FALSE(CanPress("GameManager.AddInstantBranch"));
+
+  GameManager::Instance().UnlockCageMoved = 2;
+  ActionEvent::OnUpdateLockedTubeStatus();
+  game.Wait(2);
+  EXPECT_FALSE(CanPress("GameManager.RemoveCage"));
+}
+
+TEST_F(Hud, AHintArmedAgainAtOnceKeepsItsPanel) {
+  Enter(2);
+  GameManager::Instance().Hint();
+  GameManager::Instance().UnHint();
+  GameManager::Instance().Hint();
+  game.Wait(1);
+  EXPECT_TRUE(CanPress("GameManager.UnHint"));
+}
+
+TEST_F(Hud, ASuggestionCutShortByAMoveCanBeMadeAgain) {
+  Enter(4);
+  EXPECT_FALSE(CanPress("GameManager.Redo"));
+  ActionEvent::OnSuggestRuleBreaker();
+  ASSERT_TRUE(Play(game, "branch 0\n branch 3"));
+  EXPECT_FALSE(Throbs("btnHint", 0.5));
+  ActionEvent::OnSuggestRuleBreaker();
+  EXPECT_TRUE(Throbs("btnHint", 0.5));
+}
+
+TEST_F(Hud, LongBranchesArePointedOutUntilTheBubbleIsTapped) {
+  Enter(4);
+  ASSERT_TRUE(Play(game, "solve\n until button TutorialManager.HideTutAttention"));
+  // A move made elsewhere leaves the message up.
+  ActionEvent::OnUpdateLockedTubeStatus();
+  EXPECT_THAT(VisibleTexts(), Contains(HasSubstr("five birds")));
+
+  ASSERT_TRUE(Play(game, "until board\n press TutorialManager.HideTutAttention"));
+  EXPECT_TRUE(GameManager::Instance().HoldingBird);
+  TutorialManager::Instance().ShowTutorialBirdSlotNumber();
+  game.Wait(2);
+  EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("five birds"))));
+}
+
+TEST_F(Hud, TooFewCoinsBuyNothing) {
+  Enter(7);
+  PlayerData::TotalCoin.Set(499);
+  PopupBackBooster::Instance().Show(false);
+  ASSERT_TRUE(Play(game, "wait 0.5\n press PopupBackBooster.Purchase 0\n wait 0.5"));
+  EXPECT_EQ(PlayerData::TotalCoin.Get(), 499);
+  EXPECT_EQ(PlayerData::RedoNumber.Get(), 0);
+  EXPECT_TRUE(PopupBackBooster::IsOpen());
+}
+
+TEST_F(Hud, TheShardExplainerClosesInALevel) {
+  Enter(2);
+  PopupTutShard::Instance().Show();
+  game.Wait(0.5);
+  EXPECT_TRUE(CanPress("PopupTutShard.Close"));
+  EXPECT_FALSE(CanPress("PopupTutShard.OpenMyBird"));
+}
+
+TEST_F(Hud, RestoringTakesOnlyARealLevelFromTheLeaderboard) {
+  Enter(2);
+  PlayFabManager& backend = PlayFabManager::Instance();
+  PlayFabManager::isLoadDataLeaderBoard = false;
+  for (CustomDataPlayFab& board : backend.customData) board.emplace_back();
+  backend.myScoreWeekly = "1";
+
+  for (const auto& [score, level] : {std::pair{"many", 2}, {"-3", 2}, {"27", 27}}) {
+    backend.myScore = score;
+    UIController::Instance().RestoreData();
+    game.Wait(0.5);
+    EXPECT_EQ(PlayerData::HighestLevel.Get(), level) << score;
+  }
+}
+
+}  // namespace
+}  // namespace roost
