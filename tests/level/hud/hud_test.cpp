@@ -90,7 +90,8 @@ TEST_F(Hud, ASuggestionCutShortByAMoveCanBeMadeAgain) {
 
 TEST_F(Hud, LongBranchesArePointedOutUntilTheBubbleIsTapped) {
   Enter(4);
-  ASSERT_TRUE(Play(game, "solve\n until button TutorialManager.HideTutAttention"));
+  EXPECT_FALSE(UIManager::Instance().GetNode().Find("tutorialMessage")->IsActive());
+  ASSERT_TRUE(Play(game, "solve\n until button TutorialManager.HideTutAttention\n wait 0.5"));
   // A move made elsewhere leaves the message up.
   ActionEvent::OnUpdateLockedTubeStatus();
   EXPECT_THAT(VisibleTexts(), Contains(HasSubstr("five birds")));
