@@ -6,6 +6,7 @@
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/toasts/noti.h"
+#include "home/screen/d_home.h"
 #include "level/board/game_manager.h"
 #include "level/boosters/booster_manager.h"
 #include "level/hud/button_row.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/group.h"
 #include "platform/ui/label.h"
-#include "home/screen/d_home.h"
 
 namespace roost {
 namespace {

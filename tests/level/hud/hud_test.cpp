@@ -27,7 +27,8 @@ class Hud : public testing::Test {
  protected:
   /// Starts a level for a player who needs no introductions, and waits for its buttons.
   void Enter(int level) {
-    Prefs::SetString(Const::KEY_SAVE_TUTORIAL, R"({"isShowTutTimeLimit":true,"isUnlockUndo":true})");
+    Prefs::SetString(Const::KEY_SAVE_TUTORIAL,
+                     R"({"isShowTutTimeLimit":true,"isUnlockUndo":true})");
     ASSERT_TRUE(Play(game, Format("level {0}\n until board\n wait 2", level)));
   }
 
