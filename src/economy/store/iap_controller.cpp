@@ -54,7 +54,8 @@ void IAPController::ProcessPurchase(const StorePurchase& purchase) {
   Log::Info(Format("Purchase Complete - Product: {0}", purchase.productId));
 }
 
-void IAPController::OnPurchaseFailed(const std::string& productID, PurchaseFailure) {
+void IAPController::OnPurchaseFailed(const std::string& productID, PurchaseFailure reason) {
+  Log::Info(Format("Purchase failed - Product: {0}, reason: {1}", productID, reason));
   NamePack(productID);
   PlayerData::CountTotalIAPFailed.Add(1);
   Refuse("txt_not_connect_ranking");

@@ -1,5 +1,6 @@
 #include "economy/store/iap_manager.h"
 
+#include "economy/store/catalogue.h"
 #include "economy/store/iap_packs.h"
 #include "economy/store/product_grants.h"
 #include "platform/core/format.h"
@@ -19,14 +20,17 @@ void IAPManager::OnCreate() {
   _store.initializeFailed.Subscribe([](const std::string& reason) {
     Log::Error(Format("[IAPManager]: IAP initialize failed. Error: {0}", reason));
   });
-  _store.purchaseFailed.Subscribe(this,
-                                  [this](const std::string&, PurchaseFailure) { Answer(false); });
+  _store.purchaseFailed.Subscribe(this, &IAPManager::OnPurchaseFailed);
   _store.OpenCatalogue();
 }
 
 void IAPManager::OnInitialized() {
   Log::Info("[IAPManager]: IAP Initialized!");
   Log::Info(Format("[IAPManager]: Total product {0}", _store.Products().size()));
+  for (const StoreProduct& product : _store.Products()) {
+    Log::Info(Format("[IAPManager]: Pack: {0} avaiablePurchase avaiable {1} Price: {2}", product.id,
+                     product.availableToPurchase, product.localizedPrice));
+  }
 }
 
 void IAPManager::BuyProductId(const std::string& productId, Result callback) {
@@ -50,6 +54,23 @@ void IAPManager::ProcessPurchase(const StorePurchase& purchase) {
   IAPPacks::isCheckPack = true;
   GrantProduct(purchase.productId, PurchasePath::Packs);
   Answer(true);
+}
+
+void IAPManager::OnPurchaseFailed(const std::string& productId, PurchaseFailure reason) {
+  Log::Info(Format("[IAPManager](OnPurchaseFailed) product:{0} reason: {1}", productId, reason));
+  Answer(false);
+}
+
+std::string IAPManager::GetPackIdWithIndex(std::size_t index) {
+  if (index < Catalogue::All().size()) return Catalogue::All()[index].productID;
+  Log::Info(Format("[IAPManager]:(GetPackIdWithIndex) {0} out of index", index));
+  return "";
+}
+
+void IAPManager::RestorePurchases() const {
+  Log::Info(IsInitialized()
+                ? "RestorePurchases FAIL. Not supported on this platform. Current = Linux"
+                : "[IAPManager]:RestorePurchases fail-> IAP not initialized");
 }
 
 }  // namespace roost

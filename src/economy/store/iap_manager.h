@@ -26,12 +26,18 @@ class IAPManager : public SingletonComponent<IAPManager> {
   /// product, or is busy with another purchase.
   void BuyProductId(const std::string& productId, Result callback);
 
+  /// The product in that row of the catalogue; empty beyond its end.
+  static std::string GetPackIdWithIndex(std::size_t index);
+  /// This path cannot restore on a desktop, and logs as much: use `IAPController::Restore`.
+  void RestorePurchases() const;
+
  private:
   void OnCreate() override;
   void OnFrame() override { _store.GrantWaiting(); }
 
   void OnInitialized();
   void ProcessPurchase(const StorePurchase& purchase);
+  void OnPurchaseFailed(const std::string& productId, PurchaseFailure reason);
   void Answer(bool success) { Call(std::exchange(_callback, {}), success); }
 
   StoreListener _store;

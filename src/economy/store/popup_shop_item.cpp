@@ -72,6 +72,13 @@ void PopupShopItem::OnFirstActive() {
   _themeDefaultObj->SetActive(!DHome::IsTimeChristMas());
   _themeMoonFestivalObj->SetActive(DHome::IsTimeChristMas());
   ActionEvent::OnRemoveAds.Subscribe(this, &PopupShopItem::CheckRemoveAdsPack);
+  // The booster popups that open from here spend coins too, and offer more.
+  PlayerData::EvtTotalCoinSpendChange.Subscribe(this, &PopupShopItem::FollowBalance);
+  PlayerData::EvtTotalCoinEarnedChange.Subscribe(this, &PopupShopItem::FollowBalance);
+}
+
+void PopupShopItem::FollowBalance() {
+  if (!_coinSequence.IsRunning()) _coinNumbertext.Refresh();
 }
 
 void PopupShopItem::SlideTopBarIn() {
@@ -127,7 +134,7 @@ void PopupShopItem::UpdateCoinTextShop(int price) {
 
 void PopupShopItem::ShowCoin(int value) {
   _coinFan->Play(value);
-  Run(CountCoinsUp(PlayerData::TotalCoin.Get()));
+  _coinSequence = Run(CountCoinsUp(PlayerData::TotalCoin.Get()));
   CurrencyController::EarnCoin(value);
 }
 

@@ -38,6 +38,8 @@ class PopupShopItem : public SingletonPopup<PopupShopItem> {
   void Bind(Binder& bind) override;
   void OnFirstActive() override;
 
+  /// Shows the stored balance, unless a coin pack is about to count up to it.
+  void FollowBalance();
   void SlideTopBarIn();
   void ShowPage(TABPOPUP page);
   void CheckRemoveAdsPack();
@@ -62,6 +64,7 @@ class PopupShopItem : public SingletonPopup<PopupShopItem> {
   float _duration = 0.5;
   /// The free coins, in multiples of the base coin value.
   int _value = 1;
+  StepsHandle _coinSequence;
   TABPOPUP _currentTab = TABPOPUP::None;
 };
 

@@ -3,8 +3,6 @@
 #include "data/language/game_language.h"
 #include "economy/store/catalogue.h"
 #include "framework/global_setting.h"
-#include "platform/core/format.h"
-#include "platform/core/log.h"
 #include "platform/scene/screens.h"
 
 namespace roost {
@@ -18,9 +16,6 @@ bool CanReceiveGoods() { return GlobalSetting::Scene != SCENE::LOADING && !Scree
 StoreListener::StoreListener(std::string name, Grant grant)
     : StoreConnection(std::move(name)), _grant(std::move(grant)) {
   purchased.Subscribe([this](const StorePurchase& purchase) { _waiting.push_back(purchase); });
-  purchaseFailed.Subscribe([](const std::string& productID, PurchaseFailure reason) {
-    Log::Info(Format("Purchase failed - Product: {0}, reason: {1}", productID, reason));
-  });
 }
 
 void StoreListener::OpenCatalogue() {

@@ -40,6 +40,7 @@ void Grant(BasePopup& popup, const std::string& productID) {
       break;
     case Reveal::PayOut:
       delivery.QueueIcons();
+      if (!IsOnHome()) delivery.CreditTickets();
       SoundManager::Instance().CollectGift();
       HideThen(popup, [delivery] {
         HideOfferBanner();
