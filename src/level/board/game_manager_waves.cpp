@@ -15,6 +15,7 @@
 #include "level/board/game_manager.h"
 #include "level/branch/branch_anim_controller.h"
 #include "level/branch/tube.h"
+#include "level/hud/ui_manager.h"
 #include "level/rules/progression.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "platform/core/format.h"
@@ -116,6 +117,7 @@ Steps GameManager::NextWave(float delayTime) {
   _isBetweenWaves = false;
   DealWithSound();
   Noti::Instance().DisplayBlock(false);
+  if (auto* ui = UIManager::Find()) ui->HandleTextButtonAddBranch(BoosterBranch.Get());
   if (auto* tutorial = TutorialManager::Find()) tutorial->BeginWave(WaveNumber);
   Call(std::exchange(_pendingLoss, {}));
 }
