@@ -1,5 +1,8 @@
 #include "economy/balances/star_controller.h"
 
+#include "home/decoration/tasks/popup_enought_star.h"
+#include "home/screen/ui_home_manager.h"
+
 namespace roost {
 
 ROOST_COMPONENT(StarController);
@@ -28,8 +31,8 @@ void StarController::SpendStar(int amount) {
 }
 
 void StarController::OnClickStar() {
-  // TODO(PopupEnoughtStar): if (!UIHomeManager::IsTutorialShown)
-  // PopupEnoughtStar::Instance().Show(true);
+  const UIHomeManager* home = UIHomeManager::Find();
+  if (home && !home->IsTutorialShown) PopupEnoughtStar::Instance().Show(true);
 }
 
 }  // namespace roost

@@ -30,6 +30,10 @@ SceneAnimation& Controller::Animation() {
   return laidOut ? *laidOut : GetNode().Add<SceneAnimation>();
 }
 
+void Controller::HideShield() {
+  if (_shield) _shield->SetActive(false);
+}
+
 void Controller::CreateShield() {
   if (_shield) return;
   _shield = Node::Create("Shield", &GetNode());

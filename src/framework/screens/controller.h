@@ -29,6 +29,7 @@ class Controller : public Component {
   void Hide();
   /// Dims and blocks the screens beneath.
   void CreateShield();
+  void HideShield();
 
  protected:
   /// Binds `FullScreen`, and gives every screen the handler "OnKeyBack".

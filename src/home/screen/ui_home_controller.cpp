@@ -4,6 +4,7 @@
 #include "economy/balances/live.h"
 #include "framework/action_event.h"
 #include "framework/toasts/noti.h"
+#include "home/decoration/tasks/popup_task_decor.h"
 #include "home/screen/button_home_system.h"
 #include "home/screen/ui_home_manager.h"
 #include "level/tutorial/attention_controller.h"
@@ -43,7 +44,7 @@ void UiHomeController::OnclickTaskBuilding(bool isTutorial) {
   UIHomeManager& hud = UIHomeManager::Instance();
   if (!isTutorial && hud.IsTutorialUp()) return;
   hud.ShowHomeTutorial(false);
-  // TODO(PopupTaskDecor): PopupTaskDecor::Instance().Show(false);
+  PopupTaskDecor::Instance().Show(false);
 }
 
 void UiHomeController::ExtraLive() { DataManager::Live().UseInFinityLive(kExtraLiveMinutes); }
@@ -77,7 +78,7 @@ void UiHomeController::ShowTutBuilding1() {
     Point(UIHomeManager::Instance().ButtonTaskRect(), "HideTutBuilding1", [] {
       DataManager::SetTutBuilding1();
       DataManager::SetTutContinueGamePlay();
-      // TODO(PopupTaskDecor): PopupTaskDecor::Instance().Show(false);
+      PopupTaskDecor::Instance().Show(false);
     });
     Noti::Instance().DisplayBlock(false);
   });

@@ -9,6 +9,7 @@
 #include "framework/global_setting.h"
 #include "framework/screens/manager.h"
 #include "framework/toasts/noti.h"
+#include "home/decoration/chapters/chapter_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/label.h"
@@ -70,8 +71,7 @@ void UIHomeManager::ChangeText() {
 }
 
 void UIHomeManager::SetNotiViewArea() {
-  // TODO(ChapterManager):
-  // _notiViewArea->SetActive(ChapterManager::userDataGameChapter.OnCompleteChapter());
+  _notiViewArea->SetActive(ChapterManager::userDataGameChapter.OnCompleteChapter());
 }
 
 void UIHomeManager::MoveInIcon(float delay) {

@@ -2,6 +2,7 @@
 
 #include "data/player/player_data.h"
 #include "home/collection/bird_skin_manager.h"
+#include "home/decoration/chapters/chapter_manager.h"
 #include "online/backend/play_fab_manager.h"
 #include "online/profile/string_help.h"
 #include "platform/core/utf8.h"
@@ -19,10 +20,7 @@ bool IsUnnamed(const UserDataProfile& profile) {
   return profile.VisibleName() == StringHelp::GetNameInGame(UserDataProfile::kNewcomer);
 }
 
-int CompletedAreas() {
-  // TODO(ChapterManager): return ChapterManager::userDataGameChapter.chapterCompleted;
-  return 0;
-}
+int CompletedAreas() { return ChapterManager::userDataGameChapter.chapterCompleted; }
 
 }  // namespace
 
