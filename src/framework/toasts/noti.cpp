@@ -1,6 +1,7 @@
 #include "framework/toasts/noti.h"
 
 #include "framework/global_setting.h"
+#include "level/lose/popup_out_of_move.h"
 #include "platform/animation/tweens.h"
 #include "platform/layout/binder.h"
 #include "platform/scene/screens.h"
@@ -20,6 +21,7 @@ void Noti::Bind(Binder& bind) {
   bind.Field("notiContent", _notiContent);
   bind.Field("blockTrans", _blockTrans);
   bind.Field("unlockAchievementTrans", _unlockAchievementTrans);
+  bind.Field("popupOutOfMove", _popupOutOfMove);
   bind.Field("endPos", _endPos);
   bind.Field("duration", _duration);
   bind.Field("delay", _delay);
@@ -35,6 +37,7 @@ void Noti::OnCreate() {
 // The screen that raised the blocker is no longer there to lower it.
 void Noti::ClearForNewScreen() {
   DisplayBlock(false);
+  _popupOutOfMove->SetActive(false);
   _unlockAchievementTrans->DestroyChildren();
 }
 
@@ -52,6 +55,11 @@ void Noti::HideToast() {
     _isNotiShowing = false;
     _notiTrans->SetActive(false);
   });
+}
+
+void Noti::ShowOutoMove(int value, Action callback) {
+  _popupOutOfMove->SetActive(true);
+  _popupOutOfMove->ShowOutoMove(value, std::move(callback));
 }
 
 void Noti::ShowLoadingAd(Action callback) {

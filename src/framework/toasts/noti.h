@@ -7,6 +7,7 @@
 namespace roost {
 
 class Label;
+class PopupOutOfMove;
 
 /// The toast that slides in over every screen, and the blocker that shuts off all taps.
 class Noti : public SingletonComponent<Noti> {
@@ -28,7 +29,8 @@ class Noti : public SingletonComponent<Noti> {
   void DisplayBlock(bool value) { _blockTrans->SetActive(value); }
   bool IsBlocking() const { return _blockTrans->IsActiveSelf(); }
 
-  // TODO(PopupOutOfMove): ShowOutoMove(value, callback) activates that banner and passes both on.
+  /// Shows the banner of a lost level: see `PopupOutOfMove`. A screen change drops the callback.
+  void ShowOutoMove(int value, Action callback);
 
   /// Shows the loading text for a moment, then runs `callback`.
   void ShowLoadingAd(Action callback);
@@ -42,6 +44,7 @@ class Noti : public SingletonComponent<Noti> {
   Ref<Label> _notiContent;
   Ref<Node> _blockTrans;
   Ref<Node> _unlockAchievementTrans;
+  Ref<PopupOutOfMove> _popupOutOfMove;
   float _startPos = 0;
   float _endPos = 0;
   float _duration = 0.5;

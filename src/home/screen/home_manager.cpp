@@ -21,6 +21,8 @@
 #include "framework/toasts/noti.h"
 #include "home/screen/button_home_system.h"
 #include "home/screen/ui_home_manager.h"
+#include "level/intros/mode_cards.h"
+#include "level/intros/popup_hidden_birds.h"
 #include "level/rules/progression.h"
 #include "online/backend/play_fab_manager.h"
 #include "platform/core/random.h"
@@ -79,6 +81,13 @@ void HomeManager::Bind(Binder& bind) {
   });
   bind.Handler("OnClickExtraLives", [] { PopupExtraLives::Instance().Show(); });
   bind.Handler("OnShowSellPack", [] { PopupPack::Instance().Show(); });
+  bind.Handler("OpenAdventure", [] { PopupEventAdventure::Instance().Show(); });
+  bind.Handler("OnClickExtraLives", [] {
+    // TODO(PopupExtraLives): PopupExtraLives::Instance().Show();
+  });
+  bind.Handler("OnShowSellPack", [] {
+    // TODO(PopupPack): PopupPack::Instance().Show();
+  });
   // TODO(PopupQuest): OnClickNearestQuest opens the quest tab at the nearest achievement.
   // TODO(Popup_Profile): OnClickProfilePlayer opens the profile card or its editor.
   // TODO(BonusModeController): OnClickLevelBonus opens the next bonus game's introduction.
@@ -123,7 +132,7 @@ void HomeManager::CheckModeGame() {
   if (GlobalSetting::ModeGame == MODEGAME::CLASSIC) {
     Manager::Load(Const::SCENE_GAME);
   } else if (GlobalSetting::ModeGame == MODEGAME::HIDDEN_BIRD) {
-    // TODO(PopupHiddenBirds): PopupHiddenBirds::Instance().Show();
+    PopupHiddenBirds::Instance().Show();
   }
 }
 

@@ -19,6 +19,7 @@
 #include "level/board/state_game_controller.h"
 #include "level/branch/tube.h"
 #include "level/hud/ui_manager.h"
+#include "level/lose/popup_continue.h"
 #include "level/rules/progression.h"
 #include "platform/layout/binder.h"
 #include "services/ads/iaa_manager.h"
@@ -154,8 +155,8 @@ bool GameManager::RefuseBelow(int unlockLevel) {
 void GameManager::Replay() {
   if (RefuseBelow(kReplayLevel) || IsOver()) return;
   if (PlayerData::HighestLevel.Get() > kLastFreeExitLevel) {
-    // TODO(PopupContinue): PopupContinue::Instance().Show(false, LoseType::GameOver, <no lives
-    // left>);
+    PopupContinue::Instance().Show(false, LoseType::GameOver,
+                                   DataManager::Live().CurrentLive() <= 0);
     return;
   }
   ActionEvent::OnUpdateQuest("RetryLevel", 1);
@@ -168,7 +169,7 @@ void GameManager::Replay() {
 void GameManager::Home() {
   if (IsOver()) return;
   if (PlayerData::HighestLevel.Get() > kLastFreeExitLevel) {
-    // TODO(PopupContinue): PopupContinue::Instance().Show(false, LoseType::GameOver, true);
+    PopupContinue::Instance().Show(false, LoseType::GameOver, true);
     // TODO(SettingGamePlay): if (auto* settings = SettingGamePlay::Find())
     // settings->ShowHintSelect();
     return;

@@ -12,7 +12,10 @@
 #include "level/branch/tube.h"
 #include "level/hud/ui_controller.h"
 #include "level/hud/ui_manager.h"
+#include "level/lose/popup_continue.h"
 #include "level/tutorial/tutorial_manager.h"
+#include "level/win/popup_logo_game.h"
+#include "level/win/popup_noti_wave.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "services/ads/iaa_manager.h"
@@ -34,6 +37,11 @@ bool IsEasyLevel() {
          GlobalSetting::TagLevelType == TAGLEVEL::EASY;
 }
 
+int BannerPicture(LoseType loseType) {
+  if (loseType == LoseType::OutOfMove) return 0;
+  return loseType == LoseType::OutOfTime ? 1 : 2;
+}
+
 }  // namespace
 
 void GameManager::CheckWin(float delayTime) {
@@ -47,11 +55,8 @@ void GameManager::EndWave(float delayTime) {
   ClearPrevMove();
   _isBetweenWaves = true;
   ActionEvent::OnChangeStateGamePlay(StateGame::NEXT_WAVE);
-  const Action announce = Owned([this, delayTime] {
-    // TODO(PopupNotiWave): in place of the next line,
-    // PopupNotiWave::Instance().Show(StateWave::CompleteWave, delayTime, {});
-    InitNextWay(delayTime);
-  });
+  const Action announce =
+      Owned([delayTime] { PopupNotiWave::Instance().Show(StateWave::CompleteWave, delayTime); });
   After(delayTime, [announce] { IAAManager::ShowInter(announce, AdLocation::GameWaveCleared); });
 }
 
@@ -84,10 +89,8 @@ void GameManager::Win() {
   if (auto* ui = UIManager::Find()) ui->HideTopMenu();
 
   if (IsChallengeMode() || PlayerData::HighestLevel.Get() > 1) {
-    // TODO(PopupNotiWave): in place of the next line,
-    // PopupNotiWave::Instance().Show(StateWave::WinAtFirstTry, 0.15, Owned([] {
-    // PopupLogoGame::Instance().Show(); }));
-    ActiveAnimWin();
+    PopupNotiWave::Instance().Show(StateWave::WinAtFirstTry, 0,
+                                   [] { PopupLogoGame::Instance().Show(); });
     // TODO(SettingGamePlay): if (auto* settings = SettingGamePlay::Find()) settings->OffSetting();
   } else {
     StarController::EarnStar(1);
@@ -137,14 +140,14 @@ void GameManager::ShowPopupOutOfMove(float delayTime, bool isOverNumLimit, int i
   After(delayTime, [=, this] { OfferToPlayOn(isOverNumLimit, loseType); });
 }
 
-void GameManager::OfferToPlayOn([[maybe_unused]] bool isOverNumLimit,
-                                [[maybe_unused]] LoseType loseType) {
+void GameManager::OfferToPlayOn(bool isOverNumLimit, LoseType loseType) {
   Noti::Instance().DisplayBlock(false);
   SoundManager::Instance().PlaySfxRewind("OutOfMove");
   UnHoldingBirds();
-  // TODO(PopupContinue): Noti::Instance().ShowOutoMove(<0 OutOfMove, 1 OutOfTime, 2 GameOver>,
-  // Owned([=] { PopupContinue::Instance().Show(isOverNumLimit, loseType, true);
-  // SoundManager::Instance().PlaySfxRewind("Popup"); }));
+  Noti::Instance().ShowOutoMove(BannerPicture(loseType), [isOverNumLimit, loseType] {
+    PopupContinue::Instance().Show(isOverNumLimit, loseType, true);
+    SoundManager::Instance().PlaySfxRewind("Popup");
+  });
 }
 
 void GameManager::SetIsLose(bool lost) {

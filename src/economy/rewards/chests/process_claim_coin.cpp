@@ -6,6 +6,7 @@
 #include "data/player/player_data.h"
 #include "economy/rewards/chests/process_gift_coin_data.h"
 #include "framework/toasts/noti.h"
+#include "level/win/popup_win.h"
 #include "online/backend/play_fab_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/layout/binder.h"
@@ -74,7 +75,7 @@ void ProcessClaimCoin::CalProcess() {
       .OnComplete([this] {
         SetProcessHome();
         if (_currentValue == _valueMax) SettleChest();
-        // TODO(PopupWin): if (PopupWin* win = PopupWin::Find()) win->ShowButtonNext();
+        if (PopupWin* win = PopupWin::Find()) win->ShowButtonNext();
         PlayFabManager::Instance().SaveProcessGift();
       });
 }
@@ -84,7 +85,7 @@ void ProcessClaimCoin::SettleChest() {
   PlayerData::NumberOpenGift.Add(1);
   PlayFabManager::Instance().SaveProcessGiftMax();
   PlayerData::ProcessCurrentValue.Set(0);
-  // TODO(PopupWin): if (PopupWin* win = PopupWin::Find()) win->ShowPopupGift(GIFTCOMPLETE::COIN);
+  if (PopupWin* win = PopupWin::Find()) win->ShowPopupGift(GIFTCOMPLETE::COIN);
   _giftTrans->SetAnimationUI(kClaimableClip, true);
 }
 

@@ -12,6 +12,8 @@ class ProcessClaimCoin : public Component {
  public:
   /// Springs in and counts the win just made. It then tells the win popup whether the chest is due.
   void InitPopupWin(bool isPopupWin);
+  /// Fills the bar up to the stored count.
+  void CalProcess();
   /// Each shows a state at once: this device's, and the one that came from the backend.
   void SetProcessHome();
   void SetProcessLogin();
@@ -21,7 +23,6 @@ class ProcessClaimCoin : public Component {
   void OnFirstActive() override;
 
   void SetProcess();
-  void CalProcess();
   void SettleChest();
   void ShowNoti();
   void Show(int wins, int chestIndex);

@@ -1,8 +1,10 @@
 #include "economy/rewards/chests/process_toot.h"
 
 #include "data/hub/data_manager.h"
+#include "economy/rewards/chests/gift_complete.h"
 #include "framework/action_event.h"
 #include "framework/helpers/function_common.h"
+#include "level/win/popup_win.h"
 #include "platform/animation/tweens.h"
 #include "platform/layout/binder.h"
 
@@ -47,8 +49,8 @@ void ProcessToot::SetProcess(int target) {
 
 void ProcessToot::Settle(int worms) {
   ActionEvent::OnResetWorm(worms, kGoal);
-  // TODO(PopupWin): if (PopupWin* win = PopupWin::Find(); win && worms >= kGoal)
-  // win->ShowPopupGift(GIFTCOMPLETE::WORM);
+  if (PopupWin* win = PopupWin::Find(); win && worms >= kGoal)
+    win->ShowPopupGift(GIFTCOMPLETE::WORM);
 }
 
 }  // namespace roost

@@ -7,6 +7,7 @@
 #include "economy/offers/lives/popup_live_refill.h"
 #include "framework/global_setting.h"
 #include "framework/screens/manager.h"
+#include "level/intros/popup_hidden_birds.h"
 #include "platform/layout/binder.h"
 #include "services/ads/iaa_manager.h"
 
@@ -14,8 +15,7 @@ namespace roost {
 namespace {
 
 void StartLevel() {
-  // TODO(PopupHiddenBirds): if (GlobalSetting::ModeGame == MODEGAME::HIDDEN_BIRD) return
-  // PopupHiddenBirds::Instance().Show();
+  if (GlobalSetting::ModeGame == MODEGAME::HIDDEN_BIRD) return PopupHiddenBirds::Instance().Show();
   Manager::Load("Game");
 }
 

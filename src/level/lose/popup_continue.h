@@ -1,0 +1,67 @@
+#pragma once
+
+#include "framework/analytics_types.h"
+#include "framework/game_types.h"
+#include "framework/popups/singleton_popup.h"
+#include "platform/render/picture.h"
+
+namespace roost {
+
+class Image;
+class Label;
+class LimitModeLoseState;
+class LossWarnings;
+
+/// Stands between the player and the end of an unfinished level, be it lost or left by a button. It
+/// sells ways to play on, and warns of what leaving costs before it lets go.
+class PopupContinue : public SingletonPopup<PopupContinue> {
+ public:
+  /// `isOverNumLimit` says that a budget ran out. Without `showButtonHome` it offers a replay.
+  void Show(bool isOverNumLimit, LoseType loseType, bool showButtonHome);
+  void ShowSample() override { Show(true, LoseType::OutOfMove, true); }
+
+  /// Hides the popup and resumes the level; `onResumed` runs once that is playing again.
+  void Close(Action onResumed = {});
+
+  /// Buys moves or seconds, whichever ran out.
+  void Revise();
+  void KeepPlaying();
+  void WatchToKeepPlaying();
+  /// An extra branch for nothing.
+  void OnClickPackAddBranch();
+  void OnClickAddNumberLimit();
+
+  /// Each shows the next warning, or leaves when there is none.
+  void Home();
+  void Replay();
+  /// Gives up, which leaves the streaks alone.
+  void PopupLose();
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnFirstActive() override;
+
+  int RevisePrice() const;
+  bool WarnBeforeLeaving(Node& pressed);
+  void Leave(AdLocation location, const char* scene);
+
+  Ref<LossWarnings> _warnings;
+  Ref<LimitModeLoseState> _limitModeLose;
+  Ref<Node> _objGameOver;
+  Ref<Node> _objOutOfLimit;
+  Ref<Node> _loseRewardOutOfMoveContainer;
+  Ref<Node> _loseRewardOutOfTimeContainer;
+  Ref<Node> _buttonHome;
+  Ref<Node> _buttonReplay;
+  Ref<Label> _textOutOfLimit;
+  Ref<Label> _buttonRevise;
+  Ref<Label> _giveUpTxt;
+  Ref<Image> _branch;
+  Picture _branchEvent;
+  int _reviseCost = 100;
+
+  LoseType _loseType = LoseType::GameOver;
+  bool _showButtonHome = true;
+};
+
+}  // namespace roost

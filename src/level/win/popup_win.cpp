@@ -1,0 +1,226 @@
+#include "level/win/popup_win.h"
+
+#include "data/config/const.h"
+#include "data/language/game_language.h"
+#include "data/player/player_data.h"
+#include "data/sound/sound_manager.h"
+#include "economy/balances/ad_ticket_controller.h"
+#include "economy/balances/owed_rewards.h"
+#include "economy/rewards/chests/popup_claim_gift.h"
+#include "economy/rewards/chests/process_claim_coin.h"
+#include "economy/rewards/reward_gain.h"
+#include "framework/action_event.h"
+#include "framework/screens/manager.h"
+#include "framework/toasts/noti.h"
+#include "home/screen/d_home.h"
+#include "level/board/game_manager.h"
+#include "level/tutorial/popup_tut_shard.h"
+#include "level/win/event_bird_rewards.h"
+#include "level/win/win_bird.h"
+#include "platform/animation/tweens.h"
+#include "platform/core/format.h"
+#include "platform/layout/binder.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "services/ads/rewarded_video.h"
+
+namespace roost {
+namespace {
+
+constexpr int kPlainRate = 1;
+constexpr int kVideoRate = 2;
+constexpr int kTicketRate = 5;
+/// Up to this highest level, going home pays nothing.
+constexpr int kLastUnpaidLevel = 3;
+constexpr int kLevelsPerFreeSkin = 10;
+
+constexpr float kFireworkSoundDelay = 1;
+constexpr float kButtonSeconds = 0.35F;
+constexpr float kPulseDelay = 0.1F;
+constexpr float kPulseScale = 1.1F;
+
+bool HomePays() { return PlayerData::HighestLevel.Get() > kLastUnpaidLevel; }
+
+void GoHome() { Manager::Load(Const::SCENE_HOME); }
+
+void GoHomeOrOfferSkin() {
+  if (HomePays() && PlayerData::HighestLevel.Get() % kLevelsPerFreeSkin == 1) {
+    // TODO(PopupFreeUnlockNewSkin): open it here, and return: it loads the home screen itself.
+  }
+  GoHome();
+}
+
+// What a ticket or a video has paid for goes on record, so that closing the game cannot lose it.
+void QueueReward(LevelReward reward, bool paidFor) {
+  RewardGain::AddRewardCollect(paidFor ? OwedRewards::Record(reward) : Debt{.goods = reward});
+}
+
+}  // namespace
+
+ROOST_COMPONENT(PopupWin);
+
+void PopupWin::Bind(Binder& bind) {
+  bind.Field("claimGift", _claimGift);
+  bind.Field("process", _process);
+  bind.Field("bird", _bird);
+  bind.Field("eventBirds", _eventBirds);
+  bind.Field("fireworks", _fireworks);
+  bind.Field("mainUiObj", _mainUiObj);
+  bind.Field("popupPanel", _popupPanel);
+  bind.Field("nextBtn", _nextBtn);
+  bind.Field("openChestProcessObj", _openChestProcessObj);
+  bind.Field("ribbonWinAtFirstTry", _ribbonWinAtFirstTry);
+  bind.Field("homeBonus", _homeBonus);
+  bind.Field("objCandy", _objCandy);
+  bind.Field("levelText", _levelText);
+  bind.Field("t_coinReward", _coinReward);
+  bind.Field("branch", _branch);
+  bind.Field("branchEvent", _branchEvent);
+
+  bind.Handler("NextLevel", &PopupWin::NextLevel);
+  bind.Handler("OnClickNextLevel", &PopupWin::OnClickNextLevel);
+  bind.Handler("OnClickHome", &PopupWin::OnClickHome);
+  bind.Handler("UseAdTicket", &PopupWin::UseAdTicket);
+  bind.Handler("WatchToGetBonus", &PopupWin::WatchToGetBonus);
+  bind.Handler("OnClickDuplicateReward", &PopupWin::OnClickDuplicateReward);
+  bind.Handler("OnClickChest", &PopupWin::OnClickChest);
+  bind.Handler("RunProcessGift", &PopupWin::RunProcessGift);
+  bind.Handler("DisplayPopupPanel", &PopupWin::DisplayPopupPanel);
+  bind.Handler("CandyReward", &PopupWin::CandyReward);
+  bind.Handler("BranchEvent", &PopupWin::BranchEvent);
+  bind.Handler("PlayeSfx", &PopupWin::PlayeSfx);
+  bind.Handler("ClickOnStarIcon",
+               [] { Noti::Instance().ShowNoti(GameLanguage::Get("txt_star_desc")); });
+  bind.Handler("ClickOnShardIcon", [] { PopupTutShard::Instance().Show(); });
+  // TODO(PopupTutorialCrown): the handler "OpenCrownTutorial" opens it.
+}
+
+void PopupWin::Show() {
+  ActionEvent::OnChangeStateGamePlay(StateGame::PAUSE);
+  _nextBtn->SetActive(false);
+  _process->SetActive(false);
+  _bird->SetBird();
+  GameManager::Instance().IsPause = true;
+  BasePopup::Show([this] { OnShown(); }, false);
+
+  ActionEvent::OnDisplayBalanceCoin(true);
+  ActionEvent::OnDisplayBalanceShard(false);
+  ActionEvent::OnDisplayBalanceAdTicket(true);
+  ActionEvent::OnMoveBalance(0);
+  ActionEvent::OnSetLayerCanvasBallance(true);
+}
+
+void PopupWin::OnFirstActive() {
+  const GameManager& game = GameManager::Instance();
+  _levelText->SetActive(!GameManager::IsChallengeMode());
+  _levelText->SetText(GameLanguage::Get("txt_level", game.level.level));
+  _ribbonWinAtFirstTry->SetActive(game.WinAtFirstTry);
+  _eventBirds->Show(game.WinAtFirstTry, "X{0}");
+  _homeBonus->SetActive(HomePays());
+  _coinReward->SetText(Format("X{0}", _claimGift->CoinValue()));
+  BranchEvent();
+  CandyReward();
+}
+
+void PopupWin::OnShown() {
+  if (IsGone()) return;
+  for (const Ref<Node>& firework : _fireworks) firework->SetActive(true);
+  _fireworkStep = After(kFireworkSoundDelay, [this] { PlayeSfx(Const::SFX_FIREWORK); });
+
+  // A challenge does not count towards the chest, so no bar is there to reveal the button.
+  if (GameManager::IsChallengeMode()) return ShowButtonNext();
+  _process->SetActive(true);
+  _process->InitPopupWin(true);
+}
+
+void PopupWin::ShowPopupGift(GIFTCOMPLETE) {
+  _isCanClaim = true;
+  _openChestProcessObj->SetActive(true);
+}
+
+void PopupWin::ShowButtonNext() {
+  if (_isCanClaim || _nextBtn->IsActiveSelf()) return;
+  _nextBtn->SetActive(true);
+  Tweens::Scale(_nextBtn, 1, kButtonSeconds).SetEase(Ease::OutBack).OnComplete([this] {
+    Tweens::Scale(_nextBtn, kPulseScale, kButtonSeconds)
+        .SetDelay(kPulseDelay)
+        .SetEase(Ease::InQuad)
+        .SetLoops(kForever, LoopType::Yoyo);
+  });
+}
+
+void PopupWin::OnClickChest() {
+  SoundManager::Instance().PlaySfxNoRewind("gift_box");
+  _mainUiObj->SetActive(false);
+  _claimGift->SetActive(true);
+}
+
+void PopupWin::RunProcessGift() { _process->CalProcess(); }
+
+void PopupWin::PlayeSfx(const std::string& sound) { SoundManager::Instance().PlaySfxRewind(sound); }
+
+void PopupWin::CandyReward() { _objCandy->SetActive(DHome::IsTimeChristMas()); }
+
+void PopupWin::BranchEvent() {
+  if (DHome::IsTimeChristMas()) _branch->SetPicture(_branchEvent);
+}
+
+void PopupWin::OnRewardReceived(int rate) {
+  if (IsGone()) return;
+  const bool paidFor = rate != kPlainRate;
+  QueueReward({REWARDGAINTYPE::Coins, rate * _claimGift->CoinValue()}, paidFor);
+  QueueReward({REWARDGAINTYPE::ShardToken, rate * _claimGift->TokenValue()}, paidFor);
+  Close(paidFor ? GoHome : GoHomeOrOfferSkin);
+}
+
+void PopupWin::NextLevel() { Close(GoHomeOrOfferSkin); }
+
+void PopupWin::OnClickNextLevel() {
+  Close([] { Manager::Load(Const::SCENE_GAME); });
+}
+
+void PopupWin::OnClickHome() { HomePays() ? OnRewardReceived(kPlainRate) : Close(GoHome); }
+
+void PopupWin::UseAdTicket() {
+  if (IsGone()) return;
+  if (PlayerData::AdTicket.Get() <= 0) {
+    // TODO(PopupPackAdTicket): PopupPackAdTicket::Instance().Open();
+    return;
+  }
+  AdTicketController::SpendAdTicket(1);
+  OnRewardReceived(kTicketRate);
+}
+
+void PopupWin::WatchToGetBonus() {
+  if (IsGone()) return;
+  RewardedVideo::Play(*this, AdLocation::GameWinWithBonus,
+                      [this] { OnRewardReceived(kVideoRate); });
+}
+
+void PopupWin::OnClickDuplicateReward() {
+  if (IsGone()) return;
+  RewardedVideo::Play(*this, AdLocation::GameWinWithBonus, [this] { DoubleQueuedCoins(); });
+}
+
+void PopupWin::DoubleQueuedCoins() {
+  if (IsGone()) return;
+  for (Debt& queued : RewardGain::RewardGainQueue) {
+    if (queued.goods.type != REWARDGAINTYPE::Coins) continue;
+    queued.goods.value *= kVideoRate;
+    _coinReward->SetText(Format("X{0}", queued.goods.value));
+    Close(GoHome);
+  }
+}
+
+void PopupWin::Close(Action goOn) {
+  if (IsGone()) return;
+  ActionEvent::OnChangeStateGamePlay(StateGame::PLAYING);
+  for (const Ref<Node>& firework : _fireworks) firework->SetActive(false);
+  _fireworkStep.Stop();
+  Hide([goOn = std::move(goOn)] {
+    if (GameManager* game = GameManager::Find()) game->IsPause = false;
+    goOn();
+  });
+}
+
+}  // namespace roost
