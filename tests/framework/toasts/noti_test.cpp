@@ -13,7 +13,7 @@ Noti& MakeNoti() { return Template("framework/noti").Instantiate<Noti>(Stage::Pe
 
 TEST(Noti, DropsAToastAskedForWhileAnotherShows) {
   Noti& noti = MakeNoti();
-  const Label& label = *noti.GetNode().FindInChildren<Label>();
+  const Label& label = *noti.GetNode().Find("notiContent")->Get<Label>();
   noti.ShowNoti("first");
   RunFor(0.2);
   noti.ShowNoti("second");
