@@ -28,11 +28,6 @@ void BoosterShelf::Bind(Binder& bind) {
   bind.Handler("ShowInfor", [this] { ShowInfor(); });
 }
 
-void BoosterShelf::OnCreate() {
-  // The booster's own popup sells it too.
-  PopupManager::Instance().EvtPopupClose.Subscribe(this, [this](BasePopup&) { ShowStock(); });
-}
-
 void BoosterShelf::ShowStock() {
   _stockText->SetText(std::to_string(Boosters::Stock(_type).Get()));
 }

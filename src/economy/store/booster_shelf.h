@@ -24,7 +24,6 @@ class BoosterShelf : public Component {
   };
 
   void Bind(Binder& bind) override;
-  void OnCreate() override;
   void OnActivate() override { ShowStock(); }
   void ShowStock();
 

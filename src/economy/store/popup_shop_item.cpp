@@ -72,8 +72,7 @@ void PopupShopItem::OnFirstActive() {
   _themeDefaultObj->SetActive(!DHome::IsTimeChristMas());
   _themeMoonFestivalObj->SetActive(DHome::IsTimeChristMas());
   ActionEvent::OnRemoveAds.Subscribe(this, &PopupShopItem::CheckRemoveAdsPack);
-  // The booster popups that open from here spend coins too, and offer more.
-  PlayerData::EvtTotalCoinSpendChange.Subscribe(this, &PopupShopItem::FollowBalance);
+  // Coins that were still in flight when the shop opened land while it is up.
   PlayerData::EvtTotalCoinEarnedChange.Subscribe(this, &PopupShopItem::FollowBalance);
 }
 

@@ -1,7 +1,9 @@
+#include "data/language/game_language.h"
 #include "data/player/user_data.h"
 #include "economy/offers/auto_offer.h"
 #include "economy/offers/gifts/popup_gift_away.h"
 #include "economy/store/store_fixture.h"
+#include "platform/ui/label.h"
 
 namespace roost {
 
@@ -78,6 +80,21 @@ TEST(Gift, EachKindGivesItsGoodsForOneTicket) {
   EXPECT_NEAR(InfiniteMinutes(), 40, 1);
   EXPECT_TRUE(DateTime::Parse(UserData::Performance.LastTimePlay))
       << "the welcome-back gift would come again";
+}
+
+TEST(Gift, EveryKindFitsItsPanelInEveryLanguage) {
+  Driver game;
+  ArriveHome(game);
+  for (const char* language : {"EN", "NL", "FR", "DE", "IT", "JA", "KO", "PT", "ES", "VI"}) {
+    GameLanguage::SetLanguage(language);
+    for (int kind = 1; kind <= static_cast<int>(PackWelcomeBack); ++kind) {
+      PopupGiftAway& popup = PopupGiftAway::Instance();
+      popup.Open(static_cast<EnumGiftAwayType>(kind), AdLocation::GiftAway);
+      for (const Label* label : popup.GetNode().FindAll<Label>())
+        EXPECT_FALSE(label->IsClipped()) << label->Text();
+      popup.HidePopupisHome();
+    }
+  }
 }
 
 TEST(AutoOffer, TheWelcomeGiftComesOnceAtLevelTwelve) {
