@@ -74,7 +74,7 @@ void Driver::Dispatch(std::string_view line, Json& reply) {
 
 void Driver::RunFrame() {
   if (!std::exchange(_started, true)) StartGame();
-  Engine::RunFrame(1.0 / kFramesPerSecond);
+  Engine::RunFrame(1.0 / kFramesPerSecond, onDraw);
 }
 
 void Driver::Wait(double seconds) {

@@ -32,6 +32,9 @@ class Driver {
   /// Runs one line of the protocol (docs/driver.md) and gives its answer.
   Json Execute(std::string_view line);
 
+  /// For one who wants every frame drawn.
+  std::function<void()> onDraw;
+
   void RunFrame();
   void Wait(double seconds);
   /// Runs frames until `holds`. Throws `CommandError` after a minute.

@@ -8,6 +8,7 @@
 #include "framework/screens/manager.h"
 #include "framework/screens/scene_animation.h"
 #include "framework/toasts/noti.h"
+#include "home/screen/ui_home_manager.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/canvas.h"
@@ -67,6 +68,7 @@ void WalkPopups(Driver& driver, const Visit& visit) {
     popup ? visit(source.Name(), popup->GetNode())
           : Fault(source.Name() + " does not stay open after ShowSample");
     popups.DiscardAll();
+    UIHomeManager::ActiveBalance();
   }
 }
 
