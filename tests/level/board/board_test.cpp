@@ -174,8 +174,8 @@ TEST_F(BoardTest, SpareBranchesTakeTheNextWavesCapacity) {
 
 TEST_F(BoardTest, ALossBetweenWavesWaitsForTheNextDeal) {
   Deal({kOneMove, kMixed});
+  Game().LimitMoves = 1;
   Move(1, 0);
-  Game().ShowPopupOutOfMove(0.5, true, 1, LoseType::OutOfMove);
   EXPECT_EQ(Game().StateGame(), StateGame::NEXT_WAVE);
 
   driver.Until("the loss", [] { return Game().IsLose(); });
