@@ -17,8 +17,15 @@ struct WebConfig {
   std::string sheetServer;
   std::string docID;
   int sheetID = 0;
+  /// The pages that the settings open in the browser.
+  std::string storePage;
+  std::string privacyPage;
+  std::string FacebookURL;
+  std::string DiscordURL;
+  std::string InstagramURL;
 
-  JSON_MEMBERS(timeServer, sheetServer, docID, sheetID)
+  JSON_MEMBERS(timeServer, sheetServer, docID, sheetID, storePage, privacyPage, FacebookURL,
+               DiscordURL, InstagramURL)
 };
 
 }  // namespace roost

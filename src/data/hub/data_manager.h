@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/hub/story_intro_store.h"
+#include "data/hub/super_streak_store.h"
 #include "data/hub/tutorial_store.h"
 #include "data/hub/user_data_loot.h"
 #include "framework/singleton.h"
@@ -14,7 +15,8 @@ struct Level;
 /// component is first active, and is stored whole after every change.
 class DataManager : public SingletonComponent<DataManager>,
                     public TutorialStore,
-                    public StoryIntroStore {
+                    public StoryIntroStore,
+                    public SuperStreakStore {
  public:
   static inline UserDataLoot userDataLoot;
 

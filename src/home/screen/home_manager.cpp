@@ -5,6 +5,7 @@
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
 #include "data/player/user_data.h"
+#include "data/settings/popup_setting.h"
 #include "data/sound/sound_manager.h"
 #include "economy/balances/currency_controller.h"
 #include "economy/balances/live.h"
@@ -73,9 +74,7 @@ void HomeManager::Bind(Binder& bind) {
   bind.Handler("OnClickMyBird", &HomeManager::OnClickMyBird);
   bind.Handler("OpenShop", CurrencyController::OnclickBuyCoin);
   bind.Handler("OpenTestButton", [] {});
-  bind.Handler("OnCLickSetting", [] {
-    // TODO(PopupSetting): PopupSetting::Instance().Show();
-  });
+  bind.Handler("OnCLickSetting", [] { PopupSetting::Instance().Show(); });
   bind.Handler("OpenAdventure", [] {
     // TODO(PopupEventAdventure): PopupEventAdventure::Instance().Show();
   });

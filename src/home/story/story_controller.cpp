@@ -4,6 +4,7 @@
 
 #include "data/player/player_data.h"
 #include "home/story/popup_show_story.h"
+#include "level/board/game_manager.h"
 #include "platform/layout/binder.h"
 
 namespace roost {
@@ -18,7 +19,7 @@ void StoryController::OnFirstActive() {
 }
 
 void StoryController::ReleaseLevel() {
-  // TODO(GameManager): if (auto* game = GameManager::Find()) game->IsStorySkipped = true;
+  if (auto* game = GameManager::Find()) game->IsStorySkipped = true;
 }
 
 }  // namespace roost

@@ -5,6 +5,7 @@
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
 #include "data/player/user_data.h"
+#include "data/settings/setting_game_play.h"
 #include "economy/balances/live.h"
 #include "events/achievements/game_timer.h"
 #include "events/counters/lucky_wheel_data_manager.h"
@@ -21,6 +22,7 @@
 #include "level/hud/ui_manager.h"
 #include "level/lose/popup_continue.h"
 #include "level/rules/progression.h"
+#include "level/targets/in_game_level_target.h"
 #include "platform/layout/binder.h"
 #include "services/ads/iaa_manager.h"
 #include "services/analytics/global_event_manager.h"
@@ -66,8 +68,6 @@ void GameManager::OnCreate() {
   if (record) level = *record;
   IsDataFormatted = record != nullptr;
   LimitMoves = GetTotalMove();
-  // TODO(StoryController): it sets IsStorySkipped; remove this line when it is in Game.xml.
-  IsStorySkipped = true;
 }
 
 void GameManager::OnFirstActive() {
@@ -170,8 +170,7 @@ void GameManager::Home() {
   if (IsOver()) return;
   if (PlayerData::HighestLevel.Get() > kLastFreeExitLevel) {
     PopupContinue::Instance().Show(false, LoseType::GameOver, true);
-    // TODO(SettingGamePlay): if (auto* settings = SettingGamePlay::Find())
-    // settings->ShowHintSelect();
+    if (auto* settings = SettingGamePlay::Find()) settings->OffSetting();
     return;
   }
   ActionEvent::OnUpdateTotalDieWinStreak();
@@ -182,16 +181,14 @@ void GameManager::Home() {
 
 void GameManager::LoadScene(const std::string& name) { Manager::Load(name); }
 
-void GameManager::ShowTargetBird([[maybe_unused]] int birdIndex, [[maybe_unused]] int branchSlots) {
-  // TODO(InGameLevelTarget): if (auto* panel = InGameLevelTarget::Find()) panel->OnShow(birdIndex,
-  // branchSlots);
+void GameManager::ShowTargetBird(int birdIndex, int branchSlots) {
+  if (auto* panel = InGameLevelTarget::Find()) panel->OnShow(birdIndex, branchSlots);
 }
 
-void GameManager::CompleteTargetBird([[maybe_unused]] Tube& tube, [[maybe_unused]] int birdIndex,
-                                     [[maybe_unused]] int branchSlots,
-                                     [[maybe_unused]] Action onComplete) {
-  // TODO(InGameLevelTarget): if (auto* panel = InGameLevelTarget::Find()) panel->OnComplete(tube,
-  // birdIndex, branchSlots, std::move(onComplete));
+void GameManager::CompleteTargetBird(Tube& tube, int birdIndex, int branchSlots,
+                                     Action onComplete) {
+  auto* panel = InGameLevelTarget::Find();
+  if (panel) panel->OnComplete(tube, birdIndex, branchSlots, std::move(onComplete));
 }
 
 void GameManager::UpdateBoosterUsage() const {

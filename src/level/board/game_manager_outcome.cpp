@@ -1,6 +1,7 @@
 // The end of a wave, the win and the loss.
 
 #include "data/player/player_data.h"
+#include "data/settings/setting_game_play.h"
 #include "data/sound/sound_manager.h"
 #include "economy/balances/star_controller.h"
 #include "events/achievements/game_timer.h"
@@ -91,7 +92,7 @@ void GameManager::Win() {
   if (IsChallengeMode() || PlayerData::HighestLevel.Get() > 1) {
     PopupNotiWave::Instance().Show(StateWave::WinAtFirstTry, 0,
                                    [] { PopupLogoGame::Instance().Show(); });
-    // TODO(SettingGamePlay): if (auto* settings = SettingGamePlay::Find()) settings->OffSetting();
+    if (auto* settings = SettingGamePlay::Find()) settings->OffSetting();
   } else {
     StarController::EarnStar(1);
     ActiveAnimWin();

@@ -3,6 +3,7 @@
 #include "data/config/app_config.h"
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
+#include "data/settings/popup_setting.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/toasts/noti.h"
@@ -243,9 +244,7 @@ void UIManager::AnimSkyandBirdFly() { _sky->Start(); }
 
 // Buttons
 
-void UIManager::ShowPopupSetting() {
-  // TODO(PopupSetting): PopupSetting::Instance().Show();
-}
+void UIManager::ShowPopupSetting() { PopupSetting::Instance().Show(); }
 
 void UIManager::ClickOnFirstTryReward() {
   Noti::Instance().ShowNoti(GameLanguage::Get("txt_rwd_first_try"));

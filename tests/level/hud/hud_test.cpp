@@ -29,7 +29,9 @@ class Hud : public testing::Test {
   void Enter(int level) {
     Prefs::SetString(Const::KEY_SAVE_TUTORIAL,
                      R"({"isShowTutTimeLimit":true,"isUnlockUndo":true})");
-    ASSERT_TRUE(Play(game, Format("level {0}\n until board\n wait 2", level)));
+    ASSERT_TRUE(Play(game, Format("level {0}\n wait 1", level)));
+    if (CanPress("PopupShowStory.Close")) ASSERT_TRUE(Play(game, "press PopupShowStory.Close"));
+    ASSERT_TRUE(Play(game, "until board\n wait 2"));
   }
 
   /// Whether that booster button swells within `seconds`.
