@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "data/player/player_data.h"
 #include "drive/probe.h"
 #include "framework/action_event.h"
 #include "level/board/game_manager.h"
 #include "level/boosters/purchase_popups.h"
+#include "level/branch/noti_check_move_controller.h"
 #include "level/hud/hud_rules.h"
 #include "level/hud/ui_controller.h"
 #include "level/hud/ui_manager.h"
@@ -13,6 +16,8 @@
 #include "online/backend/play_fab_manager.h"
 #include "platform/core/format.h"
 #include "support/play.h"
+#include "platform/ui/label.h"
+#include "data/language/game_language.h"
 
 namespace roost {
 namespace {
@@ -104,6 +109,47 @@ TEST_F(Hud, LongBranchesArePointedOutUntilTheBubbleIsTapped) {
   TutorialManager::Instance().ShowTutorialBirdSlotNumber();
   game.Wait(2);
   EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("five birds"))));
+}
+
+TEST_F(Hud, MarkersTellWhereTheLiftedRunMayLandInTheSecondWaveOnly) {
+  const auto markers = [] {
+    const auto all = GameManager::Instance().GetNode().FindAll<NotiCheckMoveController>();
+    return std::ranges::count_if(all, &Component::IsActive);
+  };
+  Enter(1);
+  ASSERT_TRUE(Play(game, "branch 1"));
+  EXPECT_EQ(markers(), 0);
+  ASSERT_TRUE(Play(game, "branch 0\n wait 1\n until board\n branch 0"));
+  EXPECT_EQ(markers(), 3);
+  ASSERT_TRUE(Play(game, "solve\n wait 1\n until board\n branch 0"));
+  EXPECT_EQ(markers(), 0);
+}
+
+TEST_F(Hud, TheLastMovesLabelComesOnceALevel) {
+  Enter(4);
+  for (const bool comes : {true, false}) {
+    UIManager::Instance().HandleLabelLastMoves();
+    game.Wait(1);
+    EXPECT_EQ(std::ranges::count(VisibleTexts(), "Last 5 moves!"), comes);
+    game.Wait(7);
+  }
+}
+
+TEST_F(Hud, EveryMessageFitsInEveryLanguage) {
+  Enter(1);
+  Node& hud = UIManager::Instance().GetNode();
+  Label& speech = *hud.Find("tut1Text")->Get<Label>();
+  for (const LanguageAsset& language : GameLanguage::Languages()) {
+    GameLanguage::SetLanguage(language.lang_code);
+    for (const char* key : {"tut_gameplay_1", "tut_gameplay_2", "tut_gameplay_4", "tut_gameplay_6", "tut_gameplay_7",
+                            "txt_attention_five_birds", "txt_attention_six_birds"}) {
+      speech.SetKey(key);
+      EXPECT_FALSE(speech.IsClipped()) << speech.Text();
+    }
+    UIManager::Instance().UpdateLevelText();
+    hud.Find("textLastMoves")->Get<Label>()->SetText(GameLanguage::Get("txt_last_moves", 5));
+    for (const Label* label : hud.FindAll<Label>()) EXPECT_FALSE(label->IsClipped()) << label->Text();
+  }
 }
 
 TEST_F(Hud, TooFewCoinsBuyNothing) {
