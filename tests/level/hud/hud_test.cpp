@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/language/game_language.h"
 #include "data/player/player_data.h"
 #include "drive/probe.h"
 #include "framework/action_event.h"
@@ -15,9 +16,8 @@
 #include "level/tutorial/tutorial_manager.h"
 #include "online/backend/play_fab_manager.h"
 #include "platform/core/format.h"
-#include "support/play.h"
 #include "platform/ui/label.h"
-#include "data/language/game_language.h"
+#include "support/play.h"
 
 namespace roost {
 namespace {
@@ -141,14 +141,16 @@ TEST_F(Hud, EveryMessageFitsInEveryLanguage) {
   Label& speech = *hud.Find("tut1Text")->Get<Label>();
   for (const LanguageAsset& language : GameLanguage::Languages()) {
     GameLanguage::SetLanguage(language.lang_code);
-    for (const char* key : {"tut_gameplay_1", "tut_gameplay_2", "tut_gameplay_4", "tut_gameplay_6", "tut_gameplay_7",
-                            "txt_attention_five_birds", "txt_attention_six_birds"}) {
+    for (const char* key :
+         {"tut_gameplay_1", "tut_gameplay_2", "tut_gameplay_4", "tut_gameplay_6", "tut_gameplay_7",
+          "txt_attention_five_birds", "txt_attention_six_birds"}) {
       speech.SetKey(key);
       EXPECT_FALSE(speech.IsClipped()) << speech.Text();
     }
     UIManager::Instance().UpdateLevelText();
     hud.Find("textLastMoves")->Get<Label>()->SetText(GameLanguage::Get("txt_last_moves", 5));
-    for (const Label* label : hud.FindAll<Label>()) EXPECT_FALSE(label->IsClipped()) << label->Text();
+    for (const Label* label : hud.FindAll<Label>())
+      EXPECT_FALSE(label->IsClipped()) << label->Text();
   }
 }
 
