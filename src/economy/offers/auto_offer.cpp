@@ -12,6 +12,8 @@
 #include "economy/rewards/free_coins/popup_coin_reward.h"
 #include "framework/global_setting.h"
 #include "framework/toasts/noti.h"
+#include "home/decoration/chapters/chapter_manager.h"
+#include "home/decoration/tasks/popup_task_decor.h"
 #include "home/screen/home_manager.h"
 #include "home/screen/ui_home_manager.h"
 #include "platform/animation/tweens.h"
@@ -78,8 +80,11 @@ bool HandleFeatureShown() {
 bool AutoShowTask() {
   if (!PlayerData::IsTutorialTaskShown.Get() || GlobalSetting::FirstOpen) return false;
   if (GlobalSetting::CurrentPopup != POPUP::HOME) return false;
-  // TODO(PopupTaskDecor): open the task list when the next task can be paid or the chapter is done.
-  return false;
+  const DecorBuilding* task = ChapterManager::NextTask();
+  // A finished chapter needs no stars: its list offers the next one.
+  if (task ? PlayerData::Stars.Get() < task->Stars : ChapterManager::IsLastChapter()) return false;
+  PopupTaskDecor::Instance().Show(true);
+  return true;
 }
 
 /// True on the visits that are kept for the random gift, whether or not one is drawn.

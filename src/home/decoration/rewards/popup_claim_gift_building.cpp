@@ -5,6 +5,7 @@
 #include "data/player/player_data.h"
 #include "economy/balances/ad_ticket_controller.h"
 #include "economy/balances/currency_controller.h"
+#include "economy/offers/popup_pack_ad_ticket.h"
 #include "economy/rewards/reward_gain.h"
 #include "framework/action_event.h"
 #include "framework/toasts/noti.h"
@@ -136,10 +137,7 @@ void PopupClaimGiftBuilding::WatchToClaim() {
 }
 
 void PopupClaimGiftBuilding::UseTicketToClaim() {
-  if (PlayerData::AdTicket.Get() <= 0) {
-    // TODO(PopupPackAdTicket): PopupPackAdTicket::Instance().Open({});
-    return;
-  }
+  if (PlayerData::AdTicket.Get() <= 0) return PopupPackAdTicket::Instance().Open();
   AdTicketController::SpendAdTicket(1);
   Claim(kTicketRate);
 }

@@ -3,6 +3,8 @@
 #include "data/hub/data_manager.h"
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
+#include "economy/balances/live.h"
+#include "economy/offers/lives/popup_live_refill.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/screens/manager.h"
@@ -51,8 +53,11 @@ void PopupEnoughtStar::SetTut5() {
 }
 
 void PopupEnoughtStar::OnlickPlayGame() {
-  // TODO(Live): without a life, OnHide([] { PopupLiveRefill::Instance().Open(); }) instead.
-  OnHide(CheckModeGame);
+  if (DataManager::Live().CanPlay()) {
+    OnHide(CheckModeGame);
+  } else {
+    OnHide([] { PopupLiveRefill::Instance().Open(); });
+  }
   if (!DataManager::UserTutorialData.isBuilding5) DataManager::SetTutBuilding5();
 }
 

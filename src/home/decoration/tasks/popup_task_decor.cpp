@@ -7,6 +7,7 @@
 #include "data/player/player_data.h"
 #include "data/sound/sound_manager.h"
 #include "economy/balances/currency_controller.h"
+#include "economy/offers/gifts/popup_gift_away.h"
 #include "framework/action_event.h"
 #include "framework/helpers/function_common.h"
 #include "framework/screens/manager.h"
@@ -56,9 +57,8 @@ void RestoreBalances() {
 }
 
 void OfferCoins() {
-  // TODO(PopupGiftAway): PopupGiftAway::Instance().Open(Coin, AdLocation::GiftCoin, not free,
-  // POPUP::BUILDING_TASK, banner);
-  RestoreBalances();
+  PopupGiftAway::Instance().Open(EnumGiftAwayType::Coin, AdLocation::GiftCoin, false,
+                                 POPUP::BUILDING_TASK);
 }
 
 }  // namespace
