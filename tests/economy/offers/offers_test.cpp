@@ -18,6 +18,8 @@ void LoseAllLives() {
 TEST(LivesRefill, TakesAVideoOrExactlyItsPrice) {
   Driver game;
   PlayerData::TotalCoin.Set(599);
+  // With stars to spend, the task list would open after the pay-out.
+  PlayerData::Stars.Set(0);
   ArriveHome(game);
   LoseAllLives();
   ASSERT_TRUE(Play(game, R"(

@@ -146,6 +146,16 @@ TEST(AreaChest, ComesOnceForAnAreaLeftUncountedAndNoOfferInterrupts) {
   EXPECT_FALSE(DataManager::IsShowingBuilding);
 }
 
+TEST(AreaChest, WaitsForAPlayerWhoLeftItUnopened) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, R"({"progressBuilding":6})"));
+  ASSERT_TRUE(Play(game, "until button PopupClaimGiftBuilding.OnOpenChest"));
+  PopupManager::Instance().DiscardAll();
+  Manager::Load("Home");
+  ASSERT_TRUE(Play(game, "wait 2\n until button PopupClaimGiftBuilding.OnOpenChest"));
+  EXPECT_EQ(Record().chapterCompleted, 1);
+}
+
 TEST(TaskList, TooFewStarsInTheTutorialLeaveTheHomeListening) {
   Driver game;
   ASSERT_TRUE(Play(game, R"(pref highest_level 3

@@ -55,9 +55,10 @@ void BuildingManger::OnCreate() {
 void BuildingManger::Init() {
   MatchStageToProgress();
   ChapterManager::MyBuildingObj.Instantiate(GetNode());
-  // Keeps the automatic offers away from the chest of an area that was left uncounted.
-  DataManager::IsShowingBuilding = ChapterManager::IsCompletionDue();
-  if (ChapterManager::NextTask() || ChapterManager::IsCompletionDue()) {
+  // Keeps the automatic offers away from a chest that is still to come.
+  DataManager::IsShowingBuilding =
+      ChapterManager::IsCompletionDue() || ChapterManager::IsChestOwed.Get();
+  if (ChapterManager::NextTask() || DataManager::IsShowingBuilding) {
     ChangeText();
   } else {
     SetNewArea();
@@ -65,7 +66,8 @@ void BuildingManger::Init() {
 }
 
 void BuildingManger::OnFirstActive() {
-  if (ChapterManager::IsCompletionDue()) CompleteArea();
+  if (ChapterManager::IsCompletionDue()) return CompleteArea();
+  if (ChapterManager::IsChestOwed.Get()) BringChest();
 }
 
 void BuildingManger::OnDestroy() { DataManager::IsShowingBuilding = false; }
@@ -81,6 +83,11 @@ void BuildingManger::CompleteArea() {
   ActionEvent::OnUpdateCompletedArea(chapter + 1 -
                                      ChapterManager::userDataGameChapter.chapterCompleted);
   ProfilePlayerManager::Instance().UpdateCompleteAreaInProfile();
+  ChapterManager::IsChestOwed.Set(true);
+  BringChest();
+}
+
+void BuildingManger::BringChest() {
   Noti::Instance().DisplayBlock(true);
   Tweens::Delay(this, kPauseBeforeChest, [] { PopupClaimGiftBuilding::Instance().Show(); });
 }

@@ -30,6 +30,7 @@ class BuildingManger : public SingletonComponent<BuildingManger> {
   void OnDestroy() override;
 
   void Init();
+  void BringChest();
   void ShowNotiTask();
   void SetNewArea();
   void ChangeText();

@@ -3,6 +3,7 @@
 #include "home/decoration/chapters/chapter_data.h"
 #include "home/decoration/chapters/user_data_game_chapter.h"
 #include "platform/layout/template.h"
+#include "platform/storage/stored_value.h"
 
 namespace roost {
 
@@ -14,6 +15,8 @@ class ChapterManager : public Component {
   /// The building of the current chapter.
   static inline Template MyBuildingObj;
   static inline bool IsLoadChapterDone = false;
+  /// From the counting of an area until its chest is claimed, so that quitting does not lose it.
+  static constexpr StoredFlag IsChestOwed{"area_chest_owed"};
 
   static void Save();
   /// A record that is missing or unreadable gives a new player's.

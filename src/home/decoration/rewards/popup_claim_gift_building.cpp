@@ -11,6 +11,7 @@
 #include "framework/toasts/noti.h"
 #include "framework/widgets/chest_controller.h"
 #include "home/decoration/buildings/building_chapter.h"
+#include "home/decoration/chapters/chapter_manager.h"
 #include "home/decoration/home_hud.h"
 #include "home/decoration/rewards/popup_complete_area.h"
 #include "level/boosters/purchase_popups.h"
@@ -161,6 +162,7 @@ void PopupClaimGiftBuilding::Claim(int rate) {
 }
 
 void PopupClaimGiftBuilding::GetReward(int rate) const {
+  ChapterManager::IsChestOwed.Set(false);
   PlayerData::RedoNumber.Add(rate * _redoValue);
   PlayerData::HintNumber.Add(rate * _hintValue);
   RewardGain::AddRewardCollect(LevelReward{REWARDGAINTYPE::RuleBreaker, rate * _hintValue});

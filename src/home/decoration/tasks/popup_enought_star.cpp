@@ -8,6 +8,7 @@
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/screens/manager.h"
+#include "level/intros/popup_hidden_birds.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/label.h"
 #include "services/ads/iaa_manager.h"
@@ -69,9 +70,8 @@ void PopupEnoughtStar::OnHide(Action callback) {
 }
 
 void PopupEnoughtStar::CheckModeGame() {
-  // TODO(PopupHiddenBirds): if (GlobalSetting::ModeGame == MODEGAME::HIDDEN_BIRD) return
-  // PopupHiddenBirds::Instance().Show();
-  Manager::Load("Game");
+  if (GlobalSetting::ModeGame == MODEGAME::HIDDEN_BIRD) return PopupHiddenBirds::Instance().Show();
+  Manager::Load(Const::SCENE_GAME);
 }
 
 }  // namespace roost

@@ -223,7 +223,7 @@ void PopupTaskDecor::ChangeChapter(int by) {
   ActionEvent::OnUpdateChapterIndex(by);
   ActionEvent::OnResetProgressBuilding();
   ChapterManager::PickBuilding();
-  Leave([] { Manager::Load("Home"); });
+  Leave([] { Manager::Load(Const::SCENE_HOME); });
 }
 
 void PopupTaskDecor::Close() {
