@@ -1,6 +1,7 @@
 #include "level/lose/popup_lose_manager.h"
 
 #include "data/config/const.h"
+#include "data/hub/data_manager.h"
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
 #include "data/sound/sound_manager.h"
@@ -30,7 +31,7 @@ void PopupLoseManager::OnFirstActive() {
 
 void PopupLoseManager::Home() {
   Hide([] {
-    // TODO(SuperStreackController): DataManager::ResetNumberConsecutiveWins();
+    DataManager::ResetNumberConsecutiveWins();
     if (GameManager* game = GameManager::Find()) game->Home();
   });
 }
