@@ -4,6 +4,7 @@
 
 #include "data/player/player_data.h"
 #include "drive/board_probe.h"
+#include "platform/core/fault.h"
 #include "platform/core/format.h"
 
 namespace roost {
@@ -13,9 +14,9 @@ constexpr int kMostStepsPerLevel = 600;
 
 /// The handlers that lead on without costing anything, the most tempting first.
 constexpr std::string_view kWaysOn[] = {"OnClickHome",       "NextLevel",   "OnClickPlay",
-                                        "OnClickContinue",   "OnOpenChest", "OnClickBuild",
+                                        "OnClickContinue",   "OnOpenChest", "OnClickTask",
                                         "NextChapter",       "GetFree",     "Claim",
-                                        "OnClickReplay",     "Close",       "OnClose",
+                                        "OnlickPlayGame",    "Close",       "OnClose",
                                         "CloseWithCallback", "Hide",        "OnPlayGame"};
 
 int Rank(std::string_view button) {
@@ -39,12 +40,21 @@ void AutoPlayer::PlayTo(int level) {
 void AutoPlayer::Step() {
   if (IsBoardReady()) {
     _presses.clear();
-    Do("solve");
+    Solve();
   } else if (const std::string button = ChooseButton(Do("state")); !button.empty()) {
     ++_presses[button];
     Do("press " + button);
   }
   Do("wait 0.5");
+}
+
+void AutoPlayer::Solve() {
+  try {
+    Do("solve");
+  } catch (const CommandError&) {
+    // A lesson may open in the middle of a wave. It is answered, and the wave taken up again.
+    if (FaultCount() > 0 || Do("state")["popups"].Items().empty()) throw;
+  }
 }
 
 /// The least worn of the ways on; failing those, the only button there is, as in a tutorial.

@@ -20,6 +20,7 @@ class AutoPlayer {
   void Step();
 
  private:
+  void Solve();
   Json Do(const std::string& command);
   std::string ChooseButton(const Json& state) const;
 
