@@ -10,7 +10,7 @@ namespace roost {
 /// The buttons along the bottom of a level, which rise and sink one after another.
 class ButtonRow : public Component {
  public:
-  enum class Entry { Replay, Hint, Branch, Undo, Offers };
+  enum class Entry { Replay, Hint, Branch, Undo, GrowingBranch };
 
   Node& operator[](Entry entry) const { return *_bot.at(static_cast<std::size_t>(entry)); }
 

@@ -88,6 +88,7 @@ void UIManager::Bind(Binder& bind) {
   bind.Field("buttonRemoveCage", _buttonRemoveCage);
   bind.Field("buttonAddBranch", _buttonAddBranch);
   bind.Field("textButtonAddBranch", _textButtonAddBranch);
+  bind.Field("addBranchLock", _addBranchLock);
   bind.Field("labelLastMoves", _labelLastMoves);
   bind.Field("textLastMoves", _textLastMoves);
   bind.Field("buttonSkipTutorial", _buttonSkipTutorial);

@@ -112,6 +112,8 @@ class UIManager : public SingletonComponent<UIManager> {
   Ref<SideTab> _buttonRemoveCage;
   Ref<SideTab> _buttonAddBranch;
   Ref<Label> _textButtonAddBranch;
+  /// Holds that button's place in the row until its level.
+  Ref<Node> _addBranchLock;
   Ref<SideTab> _labelLastMoves;
   Ref<Label> _textLastMoves;
   Ref<SideTab> _buttonSkipTutorial;

@@ -55,6 +55,7 @@ void UIManager::HandleButtonRemoveCage(bool show) {
 
 void UIManager::HandleButtonAddBranch(bool show) {
   if (!HasTabs()) return;
+  _addBranchLock->SetActive(false);
   if (!show) return _buttonAddBranch->SlideOut();
   _buttonAddBranch->SlideIn([] {
     PlayerData::CountTotalAdVideoCTC.Add(1);
