@@ -75,18 +75,9 @@ void HomeManager::Bind(Binder& bind) {
   bind.Handler("OpenShop", CurrencyController::OnclickBuyCoin);
   bind.Handler("OpenTestButton", [] {});
   bind.Handler("OnCLickSetting", [] { PopupSetting::Instance().Show(); });
-  bind.Handler("OpenAdventure", [] {
-    // TODO(PopupEventAdventure): PopupEventAdventure::Instance().Show();
-  });
   bind.Handler("OnClickExtraLives", [] { PopupExtraLives::Instance().Show(); });
   bind.Handler("OnShowSellPack", [] { PopupPack::Instance().Show(); });
   bind.Handler("OpenAdventure", [] { PopupEventAdventure::Instance().Show(); });
-  bind.Handler("OnClickExtraLives", [] {
-    // TODO(PopupExtraLives): PopupExtraLives::Instance().Show();
-  });
-  bind.Handler("OnShowSellPack", [] {
-    // TODO(PopupPack): PopupPack::Instance().Show();
-  });
   // TODO(PopupQuest): OnClickNearestQuest opens the quest tab at the nearest achievement.
   // TODO(Popup_Profile): OnClickProfilePlayer opens the profile card or its editor.
   // TODO(BonusModeController): OnClickLevelBonus opens the next bonus game's introduction.

@@ -9,6 +9,7 @@
 #include "platform/layout/binder.h"
 #include "platform/ui/label.h"
 #include "services/ads/rewarded_video.h"
+#include "economy/offers/gifts/popup_gift_away.h"
 
 namespace roost {
 
@@ -73,8 +74,7 @@ void AdsLimitModeController::OnClickRewardAds() {
 }
 
 void AdsLimitModeController::OpenExtraTime() {
-  // TODO(PopupGiftAway): PopupGiftAway::Instance().Open(EnumGiftAwayType::ExtraTime,
-  // AdLocation::GiftExtraTime);
+  PopupGiftAway::Instance().Open(EnumGiftAwayType::ExtraTime, AdLocation::GiftExtraTime);
 }
 
 }  // namespace roost

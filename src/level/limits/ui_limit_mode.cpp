@@ -98,7 +98,7 @@ Steps UiLimitMode::WaitDisplayTimeLimit(int value) {
   _timeLimit = value;
   SetTextTime(_timeLimit);
   while (_timeLimit > 0) {
-    if (game.StateGame() != StateGame::PLAYING) {
+    if (game.StateGame() != StateGame::PLAYING || game.IsPause) {
       StopTicking();
       co_await NextFrame();
       continue;

@@ -9,6 +9,7 @@
 #include "platform/layout/binder.h"
 #include "platform/ui/label.h"
 #include "services/ads/rewarded_video.h"
+#include "economy/offers/popup_non_stop_playing.h"
 
 namespace roost {
 
@@ -52,7 +53,7 @@ void ContinuePopupClick::OnUseBooster() {
 
 void ContinuePopupClick::OnUseCoin() {
   if (PlayerData::TotalCoin.Get() < Price()) {
-    // TODO(PopupNonStopPlaying): PopupNonStopPlaying::Instance().Show();
+    PopupNonStopPlaying::Instance().Show();
     return;
   }
   Popup().OnClickPackAddBranch();

@@ -19,6 +19,8 @@
 #include "platform/ui/label.h"
 #include "services/ads/iaa_manager.h"
 #include "services/ads/rewarded_video.h"
+#include "economy/offers/popup_non_stop_playing.h"
+#include "economy/offers/lives/popup_live_refill.h"
 
 namespace roost {
 namespace {
@@ -128,7 +130,7 @@ int PopupContinue::RevisePrice() const { return GameManager::Instance().NumLose 
 
 void PopupContinue::Revise() {
   if (PlayerData::TotalCoin.Get() < RevisePrice()) {
-    // TODO(PopupNonStopPlaying): PopupNonStopPlaying::Instance().Show("levelrevise");
+    PopupNonStopPlaying::Instance().Show("levelrevise");
     return;
   }
   SuggestBranch();
@@ -166,7 +168,7 @@ void PopupContinue::Home() {
 void PopupContinue::Replay() {
   if (WarnBeforeLeaving(*_buttonReplay)) return;
   if (!DataManager::Live().CanPlay()) {
-    // TODO(PopupLiveRefill): PopupLiveRefill::Instance().Open();
+    PopupLiveRefill::Instance().Open();
     return;
   }
   Leave(AdLocation::ReplayFromContinue, Const::SCENE_GAME);

@@ -7,6 +7,7 @@
 #include "framework/action_event.h"
 #include "framework/screens/manager.h"
 #include "platform/layout/binder.h"
+#include "economy/offers/lives/popup_live_refill.h"
 
 namespace roost {
 namespace {
@@ -24,7 +25,7 @@ void PopupRetryConfirm::Bind(Binder& bind) {
 
 void PopupRetryConfirm::Retry() {
   if (!DataManager::Live().CanPlay()) {
-    // TODO(PopupLiveRefill): PopupLiveRefill::Instance().Open();
+    PopupLiveRefill::Instance().Open();
     return;
   }
   Hide([] {

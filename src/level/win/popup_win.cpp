@@ -23,6 +23,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "services/ads/rewarded_video.h"
+#include "economy/offers/popup_pack_ad_ticket.h"
 
 namespace roost {
 namespace {
@@ -184,7 +185,7 @@ void PopupWin::OnClickHome() { HomePays() ? OnRewardReceived(kPlainRate) : Close
 void PopupWin::UseAdTicket() {
   if (IsGone()) return;
   if (PlayerData::AdTicket.Get() <= 0) {
-    // TODO(PopupPackAdTicket): PopupPackAdTicket::Instance().Open();
+    PopupPackAdTicket::Instance().Open();
     return;
   }
   AdTicketController::SpendAdTicket(1);

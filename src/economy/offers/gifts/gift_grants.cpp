@@ -11,6 +11,7 @@
 #include "level/board/game_manager.h"
 #include "level/hud/ui_manager.h"
 #include "online/backend/play_fab_manager.h"
+#include "level/limits/ads_limit_mode_controller.h"
 
 namespace roost {
 
@@ -37,7 +38,7 @@ void HelpWithinLevel(EnumGiftAwayType type) {
     GameManager::Instance().CanClickOnRemoveCage = false;
     UIManager::Instance().HandleButtonRemoveCage(false);
   } else {
-    // TODO(AdsLimitModeController): AdsLimitModeController::OnRewarded();
+    AdsLimitModeController::OnRewarded();
   }
 }
 
