@@ -2,6 +2,7 @@
 
 #include "data/config/const.h"
 #include "data/sound/sound_manager.h"
+#include "economy/offers/gifts/popup_gift_away.h"
 #include "framework/action_event.h"
 #include "level/board/game_manager.h"
 #include "platform/animation/tweens.h"
@@ -9,7 +10,6 @@
 #include "platform/layout/binder.h"
 #include "platform/ui/label.h"
 #include "services/ads/rewarded_video.h"
-#include "economy/offers/gifts/popup_gift_away.h"
 
 namespace roost {
 

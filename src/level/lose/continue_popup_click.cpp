@@ -3,13 +3,13 @@
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
 #include "economy/balances/currency_controller.h"
+#include "economy/offers/popup_non_stop_playing.h"
 #include "level/board/game_manager.h"
 #include "level/lose/popup_continue.h"
 #include "platform/core/format.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/label.h"
 #include "services/ads/rewarded_video.h"
-#include "economy/offers/popup_non_stop_playing.h"
 
 namespace roost {
 

@@ -6,6 +6,8 @@
 #include "data/player/player_data.h"
 #include "economy/balances/currency_controller.h"
 #include "economy/balances/live.h"
+#include "economy/offers/lives/popup_live_refill.h"
+#include "economy/offers/popup_non_stop_playing.h"
 #include "events/counters/lucky_wheel_data_manager.h"
 #include "framework/action_event.h"
 #include "home/screen/d_home.h"
@@ -19,8 +21,6 @@
 #include "platform/ui/label.h"
 #include "services/ads/iaa_manager.h"
 #include "services/ads/rewarded_video.h"
-#include "economy/offers/popup_non_stop_playing.h"
-#include "economy/offers/lives/popup_live_refill.h"
 
 namespace roost {
 namespace {

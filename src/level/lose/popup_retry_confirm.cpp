@@ -4,10 +4,10 @@
 #include "data/hub/data_manager.h"
 #include "data/player/player_data.h"
 #include "economy/balances/live.h"
+#include "economy/offers/lives/popup_live_refill.h"
 #include "framework/action_event.h"
 #include "framework/screens/manager.h"
 #include "platform/layout/binder.h"
-#include "economy/offers/lives/popup_live_refill.h"
 
 namespace roost {
 namespace {

@@ -6,6 +6,7 @@
 #include "data/sound/sound_manager.h"
 #include "economy/balances/ad_ticket_controller.h"
 #include "economy/balances/owed_rewards.h"
+#include "economy/offers/popup_pack_ad_ticket.h"
 #include "economy/rewards/chests/popup_claim_gift.h"
 #include "economy/rewards/chests/process_claim_coin.h"
 #include "economy/rewards/reward_gain.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "services/ads/rewarded_video.h"
-#include "economy/offers/popup_pack_ad_ticket.h"
 
 namespace roost {
 namespace {

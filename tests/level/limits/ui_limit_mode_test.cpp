@@ -1,10 +1,10 @@
 #include "level/limits/ui_limit_mode.h"
 
 #include "framework/action_event.h"
+#include "framework/global_setting.h"
 #include "level/board/game_manager.h"
 #include "level/limits/ads_limit_mode_controller.h"
 #include "level/limits/limit_modes.h"
-#include "framework/global_setting.h"
 #include "platform/ui/label.h"
 #include "support/play.h"
 

@@ -78,7 +78,8 @@ TEST_F(ContinueTest, AnExtraBranchCostsABoosterThenCoinsThenAVideo) {
   ExpectExtraBranchFrom("press ContinuePopupClick.ClickBtnInPopup");
   EXPECT_EQ(PlayerData::TotalCoin.Get(), 40);
 
-  ExpectExtraBranchFrom("press ContinuePopupClick.ClickBtnInPopup\n wait 8\n press PlaceholderAd.Close");
+  ExpectExtraBranchFrom(
+      "press ContinuePopupClick.ClickBtnInPopup\n wait 8\n press PlaceholderAd.Close");
   EXPECT_EQ(PlayerData::TotalCoin.Get(), 40);
 }
 

@@ -1,13 +1,15 @@
+#include "level/win/popup_win.h"
+
 #include "data/player/player_data.h"
 #include "economy/rewards/reward_gain.h"
-#include "level/win/popup_win.h"
 #include "level/win/win_bird.h"
 #include "support/play.h"
 
 namespace roost {
 namespace {
 
-constexpr char kOpenWinPopup[] = "level 14\n until board\n open PopupWin\n until button PopupWin.NextLevel";
+constexpr char kOpenWinPopup[] =
+    "level 14\n until board\n open PopupWin\n until button PopupWin.NextLevel";
 
 int QueuedCoins() {
   int coins = 0;
@@ -47,7 +49,8 @@ TEST(PopupWin, ARefusedVideoOrTicketLeavesTheExitsWorking) {
 }
 
 TEST(WinBird, IsOneThatThePlayerHasComeFarEnoughFor) {
-  for (const auto& [level, birds] : {std::pair{4, 3}, {5, 5}, {14, 5}, {15, 6}, {179, 11}, {180, 12}}) {
+  for (const auto& [level, birds] :
+       {std::pair{4, 3}, {5, 5}, {14, 5}, {15, 6}, {179, 11}, {180, 12}}) {
     EXPECT_EQ(WinBird::GetBirdProfileID(level), birds) << "level " << level;
   }
 }

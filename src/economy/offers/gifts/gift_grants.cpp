@@ -10,8 +10,8 @@
 #include "home/screen/home_manager.h"
 #include "level/board/game_manager.h"
 #include "level/hud/ui_manager.h"
-#include "online/backend/play_fab_manager.h"
 #include "level/limits/ads_limit_mode_controller.h"
+#include "online/backend/play_fab_manager.h"
 
 namespace roost {
 
