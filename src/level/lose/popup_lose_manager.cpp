@@ -10,7 +10,6 @@
 #include "platform/layout/binder.h"
 #include "platform/ui/label.h"
 #include "services/ads/rewarded_video.h"
-#include "data/hub/data_manager.h"
 
 namespace roost {
 
