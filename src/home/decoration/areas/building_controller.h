@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/config/const.h"
 #include "framework/screens/controller.h"
 
 namespace roost {
@@ -10,9 +11,7 @@ class Label;
 /// chapter's index.
 class BuildingController : public Controller {
  public:
-  static constexpr char kSceneName[] = "Building";
-
-  std::string SceneName() const override { return kSceneName; }
+  std::string SceneName() const override { return Const::SCENE_BUILDING; }
   void OnActive(const std::any& data) override;
   void OnHidden() override;
 

@@ -1,8 +1,8 @@
 #include "home/decoration/areas/popup_view_building.h"
 
+#include "data/config/const.h"
 #include "framework/action_event.h"
 #include "framework/screens/manager.h"
-#include "home/decoration/areas/building_controller.h"
 #include "home/decoration/areas/item_view.h"
 #include "home/decoration/chapters/chapter_data.h"
 #include "platform/animation/tweens.h"
@@ -39,9 +39,7 @@ void PopupViewBuilding::OnFirstActive() {
   content.Child(0).BringToFront();
 }
 
-void PopupViewBuilding::OnClickView(int index) {
-  Manager::Add(BuildingController::kSceneName, index);
-}
+void PopupViewBuilding::OnClickView(int index) { Manager::Add(Const::SCENE_BUILDING, index); }
 
 void PopupViewBuilding::SetUpView(int value) {
   _items[ChapterDataSO::Instance().Clamp(value)]->SetUpComplete();
