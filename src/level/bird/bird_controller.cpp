@@ -192,6 +192,17 @@ void BirdController::StopMoving() {
   _state = StateBird::Fly;
 }
 
+void BirdController::PlayIdle() {
+  _pose.Stop();
+  _pose = Run(Cheer());
+}
+
+Steps BirdController::Cheer() {
+  co_await PlayOnce(Clip::Cheer);
+  _isLifted = false;
+  if (!IsFlying()) _pose = Run(Land(0));
+}
+
 void BirdController::ChangeStatusBirdIdle() {
   if (!_rest.IsRunning()) _rest = Run(ShowOff());
 }

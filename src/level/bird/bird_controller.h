@@ -44,6 +44,8 @@ class BirdController : public Component {
   /// The most seconds by which number `index` of a run starts its flight back late.
   float MoveBackDelay(int index) const;
 
+  /// Cheers, and settles again.
+  void PlayIdle();
   /// On a completed branch: hops and dozes off, or only dozes off.
   void ChangeStatusBirdIdle();
   void BirdSleep();
@@ -84,6 +86,7 @@ class BirdController : public Component {
   Steps Lift(float delayTime);
   Steps Land(float delayTime);
   Steps Travel(Vec2 target, float delay, bool takesOff, Action onComplete);
+  Steps Cheer();
   Steps ShowOff();
   Steps DozeOff();
   Steps Leave(Vec2 target, float duration);

@@ -155,8 +155,7 @@ bool GameManager::RefuseBelow(int unlockLevel) {
 void GameManager::Replay() {
   if (RefuseBelow(kReplayLevel) || IsOver()) return;
   if (PlayerData::HighestLevel.Get() > kLastFreeExitLevel) {
-    PopupContinue::Instance().Show(false, LoseType::GameOver,
-                                   DataManager::Live().CurrentLive() <= 0);
+    PopupContinue::Instance().Show(false, LoseType::GameOver, !DataManager::Live().CanPlay());
     return;
   }
   ActionEvent::OnUpdateQuest("RetryLevel", 1);

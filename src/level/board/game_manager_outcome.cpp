@@ -145,10 +145,11 @@ void GameManager::OfferToPlayOn(bool isOverNumLimit, LoseType loseType) {
   Noti::Instance().DisplayBlock(false);
   SoundManager::Instance().PlaySfxRewind("OutOfMove");
   UnHoldingBirds();
-  Noti::Instance().ShowOutoMove(BannerPicture(loseType), [isOverNumLimit, loseType] {
+  const Action offer = Owned([isOverNumLimit, loseType] {
     PopupContinue::Instance().Show(isOverNumLimit, loseType, true);
     SoundManager::Instance().PlaySfxRewind("Popup");
   });
+  Noti::Instance().ShowOutoMove(BannerPicture(loseType), offer);
 }
 
 void GameManager::SetIsLose(bool lost) {

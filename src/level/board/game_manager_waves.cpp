@@ -34,12 +34,14 @@ std::vector<Ref<Tube>> Where(std::vector<Ref<Tube>> branches, auto condition) {
 
 bool HoldsBirds(const Tube& branch) { return !branch.isBranchEmty(); }
 
+void PlaySfxBirdFly() { SoundManager::Instance().PlaySfxRewind("Bird Fly"); }
+
 }  // namespace
 
 void GameManager::DealWithSound() {
   InitData();
   SoundManager::Instance().PlayBonusBranch();
-  After(kWingSoundDelay, [] { SoundManager::Instance().PlaySfxRewind("Bird Fly"); });
+  After(kWingSoundDelay, PlaySfxBirdFly);
 }
 
 void GameManager::InitData() {

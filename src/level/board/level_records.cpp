@@ -60,7 +60,7 @@ std::optional<int> EventTarget() {
   return type;
 }
 
-void QueueReward([[maybe_unused]] LevelReward reward) { RewardGain::AddRewardCollect(reward); }
+void QueueReward(LevelReward reward) { RewardGain::AddRewardCollect(reward); }
 
 void Advance(GameManager& game) {
   if (PlayerData::HighestLevel.Get() < std::ssize(DataManager::GetListLevel())) {

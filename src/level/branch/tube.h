@@ -73,8 +73,9 @@ class Tube : public Component {
   void OnClick();
   /// Lifts the top run.
   void BirdCountUp();
-  /// Puts it back, all but the top `leaving` birds, which are about to fly.
-  void BirdCountDown(int leaving = 0);
+  /// Puts it back, all but the top `leaving` birds, which are about to fly. The branch bounces for
+  /// the whole run; when the rest `lacksRoom` at the target, for those that leave.
+  void BirdCountDown(int leaving = 0, bool lacksRoom = false);
   /// Flies the top `count` birds of `from` back here, and returns the seconds that takes.
   float TakeBack(Tube& from, int count);
   void BirdDone();
@@ -97,6 +98,8 @@ class Tube : public Component {
   /// Shows whether the lifted run may land here.
   void InitNotiCheck(bool value, bool isFull);
   void HideNotiCheck();
+  /// Dismisses the pointing hand of the first three levels.
+  static void DetectActiveTutorial();
 
  private:
   void Bind(Binder& bind) override;

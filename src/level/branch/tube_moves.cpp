@@ -32,6 +32,15 @@ void Stagger(const Tube::BirdList& birds, void (BirdController::*move)(float)) {
   for (int i = 0; i < std::ssize(birds); ++i) (*birds[i].*move)(kRunStagger* i);
 }
 
+void TutGamePlaySecond(TutorialManager& tutorial) {
+  const int level = PlayerData::HighestLevel.Get();
+  if (level == 1 || (level == 2 && !std::exchange(tutorial.step2_1, true))) tutorial.DeativeHand();
+  if (level == 3) {
+    tutorial.step2Done = true;
+    tutorial.HideTutorial();
+  }
+}
+
 }  // namespace
 
 void Tube::OnClick() {
@@ -63,6 +72,10 @@ bool Tube::TutGamePlayFirst() {
   if (PlayerData::HighestLevel.Get() != 1 || GameManager::Instance().WaveNumber != 0) return true;
   auto* tutorial = TutorialManager::Find();
   return !tutorial || tutorial->AcceptsFirstWaveTap(*this);
+}
+
+void Tube::DetectActiveTutorial() {
+  if (auto* tutorial = TutorialManager::Find()) TutGamePlaySecond(*tutorial);
 }
 
 void Tube::OnFirstClick() {
@@ -108,13 +121,13 @@ void Tube::BirdCountUp() {
   Bounce(Rules::TopRun(BirdTypes), 0);
 }
 
-void Tube::BirdCountDown(int leaving) {
+void Tube::BirdCountDown(int leaving, bool lacksRoom) {
   BirdList staying = TopRun();
   const int lifted = static_cast<int>(staying.size());
   if (leaving >= lifted) return;
   staying.erase(staying.begin(), staying.begin() + leaving);
   Stagger(staying, &BirdController::MoveDown);
-  Bounce(lifted - leaving, kDropToBounce);
+  Bounce(lacksRoom ? leaving : lifted, kDropToBounce);
 }
 
 void Tube::Receive(Tube& from, int count) {
@@ -127,7 +140,7 @@ void Tube::Receive(Tube& from, int count) {
   ++game.UnlockCageMoved;
   ActionEvent::OnUpdateLockedTubeStatus();
 
-  from.BirdCountDown(count);
+  from.BirdCountDown(count, BirdCount() + count == Slot);
   const BirdList birds = from.Pop(count);
   from.RevealTop();
   const int seated = BirdCount();

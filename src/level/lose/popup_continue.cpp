@@ -111,6 +111,7 @@ void PopupContinue::OnFirstActive() {
   _objOutOfLimit->SetActive(_loseType != LoseType::GameOver);
   _buttonHome->SetActive(_showButtonHome);
   _buttonReplay->SetActive(!_showButtonHome);
+  // TODO(PopupLoseBirdRace): LoseBirdRace swaps in the race's give-up button on its first try.
 }
 
 void PopupContinue::Close(Action onResumed) {

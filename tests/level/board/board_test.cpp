@@ -8,6 +8,7 @@
 #include "level/board/game_manager.h"
 #include "level/branch/branch_anim_controller.h"
 #include "level/branch/tube.h"
+#include "level/lose/popup_continue.h"
 #include "platform/core/format.h"
 #include "platform/scene/stage.h"
 #include "support/play.h"
@@ -216,6 +217,15 @@ TEST_F(BoardTest, AWinThatIsStillToComeEndsWithItsScreen) {
   Manager::Load("Home");
   Do("wait 8");
   EXPECT_EQ(PlayerData::HighestLevel.Get(), kPlainLevel);
+}
+
+TEST_F(BoardTest, ALossThatIsBeingAnnouncedEndsWithItsScreen) {
+  Deal({{3, {{0, 1, 2}, {1, 0, 2}, {1, 2}}}});
+  Move(0, 2);
+  Do("wait 2.2");
+  Manager::Load("Game");
+  Do("wait 3");
+  EXPECT_FALSE(PopupContinue::IsOpen());
 }
 
 TEST_F(BoardTest, ASlideWithNoTimeLeftStillCallsBack) {
