@@ -17,12 +17,15 @@ void CountingLabel::Refresh() {
 }
 
 Tween CountingLabel::CountFrom(int from) {
-  if (_count.IsActive()) from = _shown;
+  return Count(_count.IsActive() ? _shown : from, _stored());
+}
+
+Tween CountingLabel::Count(int from, int to) {
   _count.Kill();
-  _count = FunctionCommon::ChangeValueInt(from, _stored(), kCountTime, 0,
-                                          [this](int value) { Show(value); })
-               .SetOwner(label)
-               .OnComplete([this] { Show(_stored()); });
+  _count =
+      FunctionCommon::ChangeValueInt(from, to, kCountTime, 0, [this](int value) { Show(value); })
+          .SetOwner(label)
+          .OnComplete([this] { Show(_stored()); });
   return _count;
 }
 

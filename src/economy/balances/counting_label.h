@@ -16,8 +16,11 @@ class CountingLabel {
   void Refresh();
   /// Counts to the stored balance, from `from` or from where a running count has got to.
   Tween CountFrom(int from);
+  /// Counts from the stored balance to `target`, which the caller is about to store.
+  void CountTo(int target) { Count(_stored(), target); }
 
  private:
+  Tween Count(int from, int to);
   void Show(int value);
 
   int (*_stored)();

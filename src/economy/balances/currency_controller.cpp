@@ -64,10 +64,10 @@ void CurrencyController::OnCreate() {
   OnDisplayNewAdTicket.Subscribe(this, &CurrencyController::ShowNewAdTicketAdded);
 }
 
-int CurrencyController::Stored() { return PlayerData::TotalCoin.Get(); }
+int CurrencyController::GetCoinNumber() { return PlayerData::TotalCoin.Get(); }
 
 void CurrencyController::EarnCoin(int coins) {
-  const int before = Stored();
+  const int before = GetCoinNumber();
   PlayerData::TotalCoin.Add(coins);
   PlayerData::CountTotalCoinEarned.Add(coins);
   UserData::AddGoldEarn(coins, true);
@@ -82,7 +82,7 @@ void CurrencyController::TakeCoins(int coins) {
 }
 
 void CurrencyController::SpendCoin(int coins) {
-  const int before = Stored();
+  const int before = GetCoinNumber();
   TakeCoins(coins);
   if (CurrencyController* strip = Find()) strip->_coinTxt.CountFrom(before);
 }
@@ -99,15 +99,11 @@ void CurrencyController::InitCoin(int coins) {
 void CurrencyController::InitCoin(const Debt& debt) {
   CurrencyController* strip = Find();
   if (!strip || !strip->IsActive()) return OwedRewards::Pay(debt);
-  PlayCoinFan(debt.goods.value);
+  strip->_coinFan->Play(debt.goods.value);
   strip->After(kCreditDelay, [debt] {
     OwedRewards::Pay(debt);
     PlayAudioGetCoin();
   });
-}
-
-void CurrencyController::PlayCoinFan(int coins) {
-  if (CurrencyController* strip = Find()) strip->_coinFan->Play(coins);
 }
 
 void CurrencyController::ResetCoin() {
@@ -116,6 +112,10 @@ void CurrencyController::ResetCoin() {
 
 void CurrencyController::GetCoin() {
   if (CurrencyController* strip = Find()) strip->_coinTxt.Refresh();
+}
+
+void CurrencyController::UpdateCoin(int target) {
+  if (CurrencyController* strip = Find()) strip->_coinTxt.CountTo(target);
 }
 
 void CurrencyController::PlayAudioGetCoin() {
@@ -131,11 +131,29 @@ void CurrencyController::SetBGBalanceCoin(bool withPopup) {
   _bgWithoutPopup->SetActive(!withPopup);
 }
 
+void CurrencyController::SetPosBalance() {
+  if (!std::exchange(_wasPlaced, true)) ActiveAllBalance(true);
+}
+
 void CurrencyController::OnMoveBalance(float delay) {
+  MoveOutBalanceCoin(true);
+  MoveInBalanceCoin(delay);
+}
+
+void CurrencyController::MoveOutBalanceCoin(bool early) {
+  _slide.Kill();
+  Node& strip = _balanceCoinTrans->GetNode();
+  if (early) {
+    strip.anchoredPosition.x = kSlideFromX;
+  } else {
+    _slide = Tweens::AnchorPosX(strip, kSlideFromX, kSlideTime).SetEase(Ease::InBack);
+  }
+}
+
+void CurrencyController::MoveInBalanceCoin(float delay) {
   _slide.Kill();
   _fade.Kill();
   Node& strip = _balanceCoinTrans->GetNode();
-  strip.anchoredPosition.x = kSlideFromX;
   _balanceCoinTrans->alpha = 0;
   _fade = Tweens::Fade(_balanceCoinTrans, 1, kFadeTime).SetDelay(delay);
   _slide = Tweens::AnchorPosX(strip, _restX, kSlideTime).SetEase(Ease::OutBack).SetDelay(delay);
@@ -148,6 +166,8 @@ void CurrencyController::OnSetCanvasBallance(bool raised) {
 
 void CurrencyController::ShowNewAdTicketAdded(int tickets) {
   SoundManager::Instance().PlaySfxRewind("PopupClaimGift");
+  // Under a hidden bar the number would wait, and show up whenever the bar next does.
+  if (!_balanceAdTicket->IsActive()) return;
   auto& toast = _valueTemplate.Instantiate<MyToast>(*_balanceAdTicket);
   toast.SetPosition();
   toast.ShowMessHome(Format("+{0}", tickets));

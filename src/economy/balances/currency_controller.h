@@ -23,6 +23,7 @@ class CurrencyController : public SingletonComponent<CurrencyController> {
   /// Ad tickets were bought: shows their number under the ticket bar.
   static inline Event<int> OnDisplayNewAdTicket;
 
+  static int GetCoinNumber();
   static void EarnCoin(int coins);
   /// The label counts down.
   static void SpendCoin(int coins);
@@ -34,13 +35,13 @@ class CurrencyController : public SingletonComponent<CurrencyController> {
   static void InitCoin(int coins);
   /// The same for coins already on record. If those have been settled meanwhile, they only fly.
   static void InitCoin(const Debt& debt);
-  /// The flight alone, for one who credits the coins himself.
-  static void PlayCoinFan(int coins);
   /// Stops the flying coins. What they stand for is still credited.
   static void ResetCoin();
 
   /// Shows the stored balance.
   static void GetCoin();
+  /// Counts the label to `target`. It changes no balance, so store `target` before the count ends.
+  static void UpdateCoin(int target);
   /// Opens the shop on its coin page.
   static void OnclickBuyCoin();
   static void PlayAudioGetCoin();
@@ -48,10 +49,14 @@ class CurrencyController : public SingletonComponent<CurrencyController> {
 
   /// Shows or hides the whole strip.
   void ActiveAllBalance(bool value) { _balanceCoinTrans->SetActive(value); }
+  /// Shows the strip, the first time only.
+  void SetPosBalance();
+  /// Moves the strip aside: at once when `early`, or else in a slide.
+  void MoveOutBalanceCoin(bool early);
+  void MoveInBalanceCoin(float delay);
   Node& LiveBalanceObj() const { return *_liveBalanceObj; }
 
  private:
-  static int Stored();
   static void TakeCoins(int coins);
 
   void Bind(Binder& bind) override;
@@ -64,7 +69,7 @@ class CurrencyController : public SingletonComponent<CurrencyController> {
   void ShowNewAdTicketAdded(int tickets);
   void OnClickBalanceLive();
 
-  CountingLabel _coinTxt{Stored};
+  CountingLabel _coinTxt{GetCoinNumber};
   Ref<CoinFan> _coinFan;
   Ref<Node> _bgWithoutPopup;
   Ref<Node> _bgWithPopup;
@@ -77,6 +82,7 @@ class CurrencyController : public SingletonComponent<CurrencyController> {
   Ref<Group> _balanceCoinTrans;
   Template _valueTemplate;
   float _restX = 0;
+  bool _wasPlaced = false;
   Tween _slide;
   Tween _fade;
 };

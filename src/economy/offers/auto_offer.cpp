@@ -13,6 +13,7 @@
 #include "framework/global_setting.h"
 #include "framework/toasts/noti.h"
 #include "home/decoration/chapters/chapter_manager.h"
+#include "home/decoration/rewards/popup_claim_gift_building.h"
 #include "home/decoration/tasks/popup_task_decor.h"
 #include "home/screen/home_manager.h"
 #include "home/screen/ui_home_manager.h"
@@ -103,11 +104,13 @@ bool HandleRandomGift() {
 
 void ChooseAutoOffer() {
   const bool isOnline = GlobalSetting::NetworkRequirement();
-  if (isOnline && DataManager::IsShowingBuilding) return;
+  // Tickets bought at an area's chest are paid out over it, and it must take taps again afterwards.
+  const bool isAtChest = PopupClaimGiftBuilding::IsOpen();
+  if (isOnline && DataManager::IsShowingBuilding && !isAtChest) return;
   Noti::Instance().DisplayBlock(false);
   UIHomeManager* hud = UIHomeManager::Find();
   if (!hud) return;
-  if (!isOnline) {
+  if (!isOnline || isAtChest) {
     hud->IsTutorialShown = false;
     return;
   }

@@ -31,6 +31,10 @@ void IAPManager::OnInitialized() {
     Log::Info(Format("[IAPManager]: Pack: {0} avaiablePurchase avaiable {1} Price: {2}", product.id,
                      product.availableToPurchase, product.localizedPrice));
   }
+  for (const PIAPPack& pack : Catalogue::All()) {
+    if (!GetProductInfo(pack.productID))
+      Log::Error(Format("[IAPManager]: Pack: {0} unavaiable", pack.productID));
+  }
 }
 
 void IAPManager::BuyProductId(const std::string& productId, Result callback) {

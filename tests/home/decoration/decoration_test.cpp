@@ -156,6 +156,24 @@ TEST(AreaChest, WaitsForAPlayerWhoLeftItUnopened) {
   EXPECT_EQ(Record().chapterCompleted, 1);
 }
 
+TEST(AreaChest, TakesTapsAgainAfterTicketsAreBoughtForIt) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, R"({"progressBuilding":6})"));
+  ASSERT_TRUE(Play(game, R"(until button PopupClaimGiftBuilding.OnOpenChest
+      press PopupClaimGiftBuilding.OnOpenChest
+      until button PopupClaimGiftBuilding.UseTicketToClaim
+      press PopupClaimGiftBuilding.UseTicketToClaim
+      until button IAPPurchase.Purchase
+      press IAPPurchase.Purchase
+      press LocalStore.Buy
+      wait 1.5
+      expect pref KEY_AD_TICKET 10
+      until button PopupClaimGiftBuilding.UseTicketToClaim
+      press PopupClaimGiftBuilding.UseTicketToClaim
+      until popup PopupCompleteArea
+      expect pref KEY_AD_TICKET 9)"));
+}
+
 TEST(TaskList, TooFewStarsInTheTutorialLeaveTheHomeListening) {
   Driver game;
   ASSERT_TRUE(Play(game, R"(pref highest_level 3

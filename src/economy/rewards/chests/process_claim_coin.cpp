@@ -66,6 +66,7 @@ void ProcessClaimCoin::SetProcess() {
 }
 
 void ProcessClaimCoin::CalProcess() {
+  _valueMax = ProcessGiftCoinData::Instance().Threshold(PlayerData::ProcessValueMax.Get());
   _currentValue = std::min(PlayerData::ProcessCurrentValue.Get(), _valueMax);
   Tweens::Value(_processbar->Value(), Fraction(_currentValue, _valueMax), _delayTime,
                 [this](float value) { _processbar->SetValue(value); })

@@ -48,6 +48,8 @@ void PopupCoinReward::Bind(Binder& bind) {
 }
 
 void PopupCoinReward::Open() {
+  // Overlapping pay-outs each offer the chest, and starting over would cut its opening short.
+  if (IsShowed()) return;
   Show([] {
     IAAManager::ShowBanner(true);
     PlayerData::CountTotalAdVideoCTC.Add(1);

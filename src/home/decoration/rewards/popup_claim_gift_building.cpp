@@ -139,7 +139,6 @@ void PopupClaimGiftBuilding::WatchToClaim() {
 
 void PopupClaimGiftBuilding::UseTicketToClaim() {
   if (PlayerData::AdTicket.Get() <= 0) return PopupPackAdTicket::Instance().Open();
-  AdTicketController::SpendAdTicket(1);
   Claim(kTicketRate);
 }
 
@@ -152,6 +151,8 @@ void PopupClaimGiftBuilding::Claim(int rate) {
   Hide([this, rate] {
     IAAManager::HideBanner(true, true);
     HandleShowBalance(false);
+    // Taken in the frame of the grant, so that no end of the game can come between the two.
+    if (rate == kTicketRate) AdTicketController::SpendAdTicket(1);
     GetReward(rate);
     if (auto* building = BuildingChapter::Find()) {
       Tweens::Delay(building, kPauseBeforeCelebration, Celebrate);
