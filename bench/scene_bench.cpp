@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "bare_frame.h"
 #include "platform/animation/rig.h"
 #include "platform/engine.h"
 #include "platform/render/window.h"
@@ -83,6 +86,41 @@ void SceneWholeFrame(benchmark::State& state) {
                     {"residentMB", ResidentMemory() >> 20}};
 }
 BENCHMARK(SceneWholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
+
+/// Runs each frame through the engine and then as bare SDL calls, so that both meet the same load.
+void SceneAgainstBareSdl(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+  Window window({.size = {1080, 1920}, .offscreen = true});
+  Scene scene;
+  const auto timeUntilDrawn = [&](const auto& submit) -> Milliseconds {
+    const Clock::time_point start = Clock::now();
+    submit();
+    benchmark::DoNotOptimize(window.ColorAt({1, 1}));
+    return Clock::now() - start;
+  };
+  const DrawList* list = nullptr;
+  const auto wholeFrame = [&] {
+    list = &scene.RunFrame();
+    window.Draw(*list);
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) timeUntilDrawn(wholeFrame);
+
+  Milliseconds whole{}, bare{};
+  for (auto _ : state) {
+    const Milliseconds frameTime = timeUntilDrawn(wholeFrame);
+    state.SetIterationTime(std::chrono::duration<double>(frameTime).count());
+    whole += frameTime;
+
+    const BareFrame copy = BareFrame::Record([&] { timeUntilDrawn([&] { window.Draw(*list); }); });
+    if (copy.Triangles() != Window::Counters().triangles) {
+      return state.SkipWithError("The bare loop would not draw what the engine drew");
+    }
+    bare += timeUntilDrawn([&] { copy.Submit(); });
+  }
+  state.counters = {{"bareMs", bare.count() / state.iterations()}, {"ratio", whole / bare}};
+}
+BENCHMARK(SceneAgainstBareSdl)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
 
 }  // namespace
 }  // namespace roost

@@ -17,14 +17,17 @@ constexpr StoredText kSavedCode{"SETTING_LANG"};
 
 std::string currentCode;
 const TextTables::Table* currentTable = nullptr;
+LanguageAsset currentAsset;
 
 const TextTables& Tables() {
   static const TextTables tables = TextTables::LoadShipped();
   return tables;
 }
 
-bool IsOffered(std::string_view code) {
-  return std::ranges::count(GameLanguage::Languages(), code, &LanguageAsset::lang_code) > 0;
+const LanguageAsset* FindOffered(std::string_view code) {
+  const std::vector<LanguageAsset>& offered = GameLanguage::Languages();
+  const auto found = std::ranges::find(offered, code, &LanguageAsset::lang_code);
+  return found == offered.end() ? nullptr : &*found;
 }
 
 void ChooseStartingLanguage() {
@@ -32,7 +35,7 @@ void ChooseStartingLanguage() {
   if (Tables().Find(saved)) return GameLanguage::SetLanguage(saved);
   const std::string device = Device::Language();
   Log::Info("System Language: " + device);
-  GameLanguage::SetLanguage(IsOffered(device) ? device : GameLanguage::kDefaultCode);
+  GameLanguage::SetLanguage(FindOffered(device) ? device : GameLanguage::kDefaultCode);
 }
 
 const std::string* FindText(std::string_view key) {
@@ -62,12 +65,25 @@ void GameLanguage::SetLanguage(std::string_view code) {
   if (!table) return;
   currentTable = table;
   Label::SetTranslator([](std::string_view key) { return Get(key); });
-  if (IsOffered(code)) kSavedCode.Set(code);
+  if (const LanguageAsset* asset = FindOffered(code)) {
+    currentAsset = *asset;
+    kSavedCode.Set(code);
+  }
 }
 
 const std::string& GameLanguage::CurrentCode() {
   if (!currentTable) ChooseStartingLanguage();
   return currentCode;
+}
+
+std::string GameLanguage::Font() {
+  if (!currentTable) ChooseStartingLanguage();
+  return currentAsset.font;
+}
+
+std::string GameLanguage::TMFont() {
+  if (!currentTable) ChooseStartingLanguage();
+  return currentAsset.tm_font;
 }
 
 const std::vector<LanguageAsset>& GameLanguage::Languages() {

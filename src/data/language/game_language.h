@@ -14,10 +14,15 @@ struct LanguageAsset {
   /// In the language itself.
   std::string name;
   std::string lang_code;
+  /// The font families of plain and of rich labels; empty leaves a label its own.
+  std::string font;
+  std::string tm_font;
 
   void Members(auto& member) {
     member("name", name);
     member("lang_code", lang_code);
+    member("font", font);
+    member("tm_font", tm_font);
   }
 };
 
@@ -45,6 +50,10 @@ class GameLanguage : public Component {
   /// The code last chosen.
   static const std::string& CurrentCode();
   static bool DefaultLanguage() { return CurrentCode() == kDefaultCode; }
+
+  /// The current language's font families, each empty when it names none.
+  static std::string Font();
+  static std::string TMFont();
 
   static const std::vector<LanguageAsset>& Languages();
 

@@ -3,6 +3,7 @@
 #include "data/sound/setting_data.h"
 #include "data/sound/vibration_manager.h"
 #include "framework/global_setting.h"
+#include "framework/helpers/tools.h"
 #include "platform/core/random.h"
 #include "platform/layout/binder.h"
 #include "platform/scene/stage.h"
@@ -11,6 +12,7 @@
 namespace roost {
 namespace {
 
+constexpr char kLayout[] = "SoundManager";
 constexpr float kMusicDecibels = 10;
 constexpr float kSoundDecibels = -10.65f;
 constexpr float kVoiceOverDecibels = 2;
@@ -35,10 +37,17 @@ ROOST_COMPONENT(SoundManager);
 
 SoundManager& SoundManager::Instance() {
   if (instance) return *instance;
-  return Template("SoundManager").Instantiate<SoundManager>(Stage::Persistent());
+  return Template(kLayout).Instantiate<SoundManager>(Stage::Persistent());
 }
 
 bool SoundManager::Exist() { return static_cast<bool>(instance); }
+
+void SoundManager::LoadAsysn() {
+  if (instance) return;
+  Velmar::Tools::LoadResourceAsyn(kLayout, [](const std::optional<Template>& layout) {
+    if (layout && !instance) layout->Instantiate(Stage::Persistent());
+  });
+}
 
 void SoundManager::Bind(Binder& bind) {
   bind.Field("clickSound", clickSound);

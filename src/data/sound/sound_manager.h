@@ -17,6 +17,8 @@ class SoundManager : public Component {
   /// Made from the layout "SoundManager" when there is none.
   static SoundManager& Instance();
   static bool Exist();
+  /// Makes the player on a later frame, unless there is one by then.
+  static void LoadAsysn();
 
   void TurnOnMusic(AudioGroup group);
   void TurnOnSound(AudioGroup group);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <unordered_map>
 #include <utility>
 
@@ -113,7 +114,11 @@ bool Commit() {
     if (file) file->Write(uncommitted);
   } catch (const DatabaseError& error) {
     if (!std::exchange(commitsAreFailing, true)) {
-      Log::Error(Format("Progress could not be saved, and will be tried again: {0}", error.what()));
+      const std::string message =
+          Format("Progress could not be saved, and will be tried again: {0}", error.what());
+      Log::Error(message);
+      // On a full disk the log cannot be written either.
+      std::fprintf(stderr, "%s\n", message.c_str());
     }
     return false;
   }

@@ -8,6 +8,8 @@
 #include "platform/core/device.h"
 #include "platform/core/json_record.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/label.h"
+#include "support/scene.h"
 
 namespace roost {
 namespace {
@@ -40,6 +42,31 @@ TEST(GameLanguage, AMissingKeyIsAFault) {
   EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("txt_nothing")));
 }
 
+TEST(AutoChangeLabel, TakesTheTextAndFontOfTheLanguageItStartsIn) {
+  const struct {
+    std::string component;
+    std::string language;
+    bool translated;
+    std::string family;
+  } cases[] = {{R"(AutoChangeText idText="txt_skip")", "EN", true, "Own"},
+               {R"(AutoChangeText idText="txt_skip")", "KO", true, "NanumSquareRound"},
+               {R"(AutoChangeTextTM idText="txt_skip")", "JA", true, "M PLUS 1"},
+               {"AutoChangeFont", "KO", false, "NanumSquareRound"},
+               {"AutoChangeFontTM", "KO", false, "NanumSquareRound"},
+               {"AutoChangeFontTM", "FR", false, "Own"}};
+  for (const auto& [component, language, translated, family] : cases) {
+    SCOPED_TRACE(component + " in " + language);
+    GameLanguage::SetLanguage(language);
+    Node& node = BuildLayout(R"(<label text="own" active="false"><)" + component + "/></label>");
+    Label& label = *node.Get<Label>();
+    label.style.family = "Own";
+    node.SetActive(true);
+    RunFor(0.1);
+    EXPECT_EQ(label.Text(), translated ? GameLanguage::Get("txt_skip") : "own");
+    EXPECT_EQ(label.style.family, family);
+  }
+}
+
 TEST(TextTables, TheFirstRowWithAKeyWins) {
   TextTables tables;
   tables.AddRow({{"EN", "keyless"}});
@@ -54,7 +81,8 @@ TEST(ShippedTexts, EachIsDefinedOnceInEveryLanguageWithTheSamePlaceholders) {
     for (TextTables::Table& row : LoadTable<std::vector<TextTables::Table>>(path)) {
       SCOPED_TRACE(path + ": " + row["KEY"]);
       EXPECT_TRUE(keys.insert(row["KEY"]).second) << "is defined twice";
-      for (const auto& [name, code] : GameLanguage::Languages()) {
+      for (const LanguageAsset& language : GameLanguage::Languages()) {
+        const std::string& code = language.lang_code;
         EXPECT_NE(row[code], "") << code;
         EXPECT_EQ(Placeholders(row[code]), Placeholders(row["EN"])) << code;
       }

@@ -15,6 +15,16 @@ struct Task {
   JSON_MEMBERS(name, target, share)
 };
 
+class Stock {
+ public:
+  static void Properties(auto property) { property("Count", &Stock::Count, &Stock::SetCount); }
+  int Count() const { return _count; }
+  void SetCount(int count) { _count = std::min(count, 9); }
+
+ private:
+  int _count = 0;
+};
+
 TEST(CSVOnlineReader, UndoesQuoting) {
   const std::pair<const char*, const char*> cases[] = {
       {"a,b\r\n1,\"x,\ny\"\r\n", R"([{"a":"1","b":"x,\ny"},{"a":""}])"},
@@ -33,6 +43,15 @@ TEST(CSVOnlineReader, FillsTheMembersThatConvert) {
   ASSERT_EQ(sheet.size(), 1U);
   EXPECT_EQ(ToJson(CSVOnlineReader::Create<Task>(sheet[0])).ToString(),
             R"({"name":"Sort","target":5,"share":0.5})");
+}
+
+TEST(CSVOnlineReader, ReachesPropertiesByName) {
+  Stock stock;
+  CSVOnlineReader::SetPropertyValue(stock, "Count", "12");
+  CSVOnlineReader::SetPropertyValue(stock, "Count", "many");
+  CSVOnlineReader::SetPropertyValue(stock, "Other", "3");
+  EXPECT_EQ(CSVOnlineReader::GetPropertyValue(stock, "Count").ToString(), "9");
+  EXPECT_EQ(CSVOnlineReader::GetPropertyValue(stock, "Other").ToString(), "null");
 }
 
 TEST(CSVOnlineReader, DownloadsATabButNotAnErrorPage) {

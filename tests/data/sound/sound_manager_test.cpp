@@ -72,6 +72,13 @@ TEST(SoundManager, TheTrackListWrapsUntilOtherMusicStarts) {
               ElementsAre("SFX/Click", "SFX/ClickFail", "SFX/Click", "Music/Home"));
 }
 
+TEST(SoundManager, LoadsInTheBackground) {
+  SoundManager::LoadAsysn();
+  EXPECT_FALSE(SoundManager::Exist());
+  Pass(0.1);
+  EXPECT_TRUE(SoundManager::Exist());
+}
+
 TEST(SoundManager, ASecondPlayerGivesWay) {
   SoundManager& first = ReadyPlayer();
   const Ref<Node> second = &Template("SoundManager").Instantiate(Stage::Persistent());

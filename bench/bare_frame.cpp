@@ -1,0 +1,48 @@
+#include "bare_frame.h"
+
+namespace roost {
+namespace {
+
+std::vector<BareFrame::Batch>* recording = nullptr;
+
+}  // namespace
+
+// The linker's --wrap sends every call of SDL_RenderGeometry to the second of these.
+extern "C" decltype(SDL_RenderGeometry) __real_SDL_RenderGeometry;
+
+extern "C" int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture,
+                                         const SDL_Vertex* vertices, int vertexCount,
+                                         const int* indices, int indexCount) {
+  if (recording) {
+    SDL_BlendMode blend;
+    texture ? SDL_GetTextureBlendMode(texture, &blend)
+            : SDL_GetRenderDrawBlendMode(renderer, &blend);
+    recording->push_back({renderer, texture, blend, std::vector(vertices, vertices + vertexCount),
+                          std::vector(indices, indices + indexCount)});
+  }
+  return __real_SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
+}
+
+BareFrame BareFrame::Record(const std::function<void()>& draw) {
+  BareFrame frame;
+  recording = &frame._batches;
+  draw();
+  recording = nullptr;
+  return frame;
+}
+
+void BareFrame::Submit() const {
+  for (const auto& [renderer, texture, blend, vertices, indices] : _batches) {
+    texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
+    __real_SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                              indices.data(), static_cast<int>(indices.size()));
+  }
+}
+
+int BareFrame::Triangles() const {
+  std::size_t corners = 0;
+  for (const Batch& batch : _batches) corners += batch.indices.size();
+  return static_cast<int>(corners / 3);
+}
+
+}  // namespace roost
