@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "data/player/player_data.h"
+#include "framework/action_event.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/screens/controller.h"
 #include "framework/screens/manager.h"
@@ -11,6 +12,7 @@
 #include "home/screen/ui_home_manager.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
 namespace roost {
@@ -22,7 +24,9 @@ using Visit = std::function<void(const std::string&, Node&)>;
 constexpr int kSampleLevel = 41;
 /// Long enough for things to fly in and settle.
 constexpr float kScreenSettleTime = 3;
-constexpr float kPopupSettleTime = 1.5F;
+constexpr float kPopupSettleTime = 3;
+/// A popup without a button is a banner, which leaves by itself.
+constexpr float kBannerSettleTime = 0.9F;
 
 bool IsOverlay(const Template& screen) {
   Node& copy = screen.Build(Stage::Persistent());
@@ -31,11 +35,21 @@ bool IsOverlay(const Template& screen) {
   return animated;
 }
 
+/// Does for the screen what the popups would have done had they been closed.
+void DiscardPopups() {
+  PopupManager::Instance().DiscardAll();
+  Noti::Instance().DisplayBlock(false);
+  UIHomeManager::ActiveBalance();
+  if (UIHomeManager::Exists()) return;
+  ActionEvent::OnDisplayBalanceCoin(false);
+  ActionEvent::OnDisplayBalanceLive(false);
+  ActionEvent::OnDisPlayBalanceStar(false);
+}
+
 void Settle(Driver& driver) {
   driver.UntilLoaded();
   driver.Wait(kScreenSettleTime);
-  PopupManager::Instance().DiscardAll();
-  Noti::Instance().DisplayBlock(false);
+  DiscardPopups();
   driver.Wait(kPopupSettleTime);
 }
 
@@ -43,6 +57,12 @@ void GoTo(Driver& driver, const std::string& screen) {
   if (Screens::Main()->name == screen || !Screens::Exists(screen)) return;
   Manager::Load(screen);
   Settle(driver);
+}
+
+void ShowSample(Driver& driver, BasePopup& popup) {
+  const bool isBanner = !popup.GetNode().FindInChildren<Button>();
+  Guarded([&popup] { popup.ShowSample(); });
+  driver.Wait(isBanner ? kBannerSettleTime : kPopupSettleTime);
 }
 
 void WalkScreens(Driver& driver, const Visit& visit) {
@@ -63,12 +83,10 @@ void WalkPopups(Driver& driver, const Visit& visit) {
   for (const Template& source : popups.PopupTemplates()) {
     GoTo(driver, source.Path().starts_with("PopupBase/level/") ? "Game" : "Home");
     const Ref<BasePopup> popup = popups.CheckInstancePopupPrebab(source.Name());
-    Guarded([&popup] { popup->ShowSample(); });
-    driver.Wait(kPopupSettleTime);
+    ShowSample(driver, *popup);
     popup ? visit(source.Name(), popup->GetNode())
           : Fault(source.Name() + " does not stay open after ShowSample");
-    popups.DiscardAll();
-    UIHomeManager::ActiveBalance();
+    DiscardPopups();
   }
 }
 
@@ -84,8 +102,7 @@ void WalkSheets(Driver& driver, const Visit& visit) {
 
 void Open(Driver& driver, Arguments& arguments, Json&) {
   if (!Screens::Main()) driver.RunFrame();
-  PopupManager::Instance().CheckInstancePopupPrebab(arguments.Take()).ShowSample();
-  driver.Wait(kPopupSettleTime);
+  ShowSample(driver, PopupManager::Instance().CheckInstancePopupPrebab(arguments.Take()));
 }
 
 void SaveGallery(Driver& driver, Arguments& arguments, Json&) {
