@@ -76,6 +76,7 @@ void DailyQuestManager::Load() {
 void DailyQuestManager::Save() const { SaveRecord(kQuestSaved, questData); }
 
 void DailyQuestManager::RandomQuest() {
+  if (_allQuests.empty()) InitAllQuest();
   const int low = PlayerData::HighestLevel.Get();
   const int high =
       std::min(low + kLevelRange, static_cast<int>(DataManager::GetListLevel().size()) - 1);

@@ -108,7 +108,7 @@ Steps UIController::Restore() {
   int level = 0;
   if (!backend.isDataComplete()) {
     Noti::Instance().ShowNoti(GameLanguage::Get("txt_no_internet"));
-  } else if (!ParseValue(backend.myScore, level) || level < 1) {
+  } else if (!ParseValue(backend.myScore, level) || level < 1 || level > PlayerData::kLastLevel) {
     Log::Error("The leaderboard holds no level to restore");
     Noti::Instance().ShowNoti(GameLanguage::Get("txt_not_connect_ranking"));
   } else {

@@ -105,6 +105,13 @@ void UIManager::OnCreate() {
   const auto updateOffersSoon = [this] { After(0, [this] { UpdateOffers(); }); };
   ActionEvent::OnInitLockedTube.Subscribe(this, updateOffersSoon);
   ActionEvent::OnUpdateLockedTubeStatus.Subscribe(this, updateOffersSoon);
+  // The warning is no longer true once the moves are spent or the level is won.
+  ActionEvent::OnCountMoveLimit.Subscribe(this, [this](int movesLeft) {
+    if (movesLeft <= 0) _labelLastMoves->SlideOut();
+  });
+  ActionEvent::OnChangeStateGamePlay.Subscribe(this, [this](StateGame state) {
+    if (state == StateGame::WIN) _labelLastMoves->SlideOut();
+  });
   ActionEvent::OnChangeScene(SCENE::GAME_PLAY);
   _boardRestingY = _branchContainer->anchoredPosition.y;
   IsResolution = HudRules::IsShortScreen(Stage::CanvasSize().y, kCanvasDpi);

@@ -55,7 +55,7 @@ void AdsLimitModeController::MovementPosition(bool isValue) {
     _motion = Sequence()
                   .Append(Tweens::Scale(_dialogTrans, 0, _duration).SetEase(Ease::InBack))
                   .Append(Tweens::AnchorPosX(GetNode(), _targetX, _duration).SetEase(Ease::InBack))
-                  .OnComplete([this] { _mainObj->SetActive(false); });
+                  .OnComplete(Owned([this] { _mainObj->SetActive(false); }));
   }
 }
 

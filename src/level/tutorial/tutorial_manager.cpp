@@ -173,7 +173,7 @@ void TutorialManager::TutHandLv3() {
   const Ref<Tube> empty = RandomBranch([](const Tube& branch) { return branch.isBranchEmty(); });
   if (!empty) return;
   _handComing = After(kLevel3HandDelay, [this, empty] {
-    if (step2Done) return;
+    if (step2Done || !empty) return;
     _hand->PlaceOn(empty->GetNode());
     _hand->Show();
   });

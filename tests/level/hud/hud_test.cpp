@@ -135,6 +135,16 @@ TEST_F(Hud, TheLastMovesLabelComesOnceALevel) {
   }
 }
 
+TEST_F(Hud, TheLastMovesLabelLeavesWithTheLastMove) {
+  Enter(4);
+  GameManager& board = GameManager::Instance();
+  for (const int left : {5, 1, 0}) {
+    board.SetMoved(board.LimitMoves - left);
+    game.Wait(1);
+    EXPECT_EQ(UIManager::Instance().GetNode().Find("labelLastMoves")->IsActive(), left > 0) << left;
+  }
+}
+
 TEST_F(Hud, EveryMessageFitsInEveryLanguage) {
   Enter(1);
   Node& hud = UIManager::Instance().GetNode();
@@ -179,7 +189,7 @@ TEST_F(Hud, RestoringTakesOnlyARealLevelFromTheLeaderboard) {
   for (CustomDataPlayFab& board : backend.customData) board.emplace_back();
   backend.myScoreWeekly = "1";
 
-  for (const auto& [score, level] : {std::pair{"many", 2}, {"-3", 2}, {"27", 27}}) {
+  for (const auto& [score, level] : {std::pair{"many", 2}, {"-3", 2}, {"2000000", 2}, {"27", 27}}) {
     backend.myScore = score;
     UIController::Instance().RestoreData();
     game.Wait(0.5);

@@ -83,6 +83,20 @@ TEST_F(ContinueTest, AnExtraBranchCostsABoosterThenCoinsThenAVideo) {
   EXPECT_EQ(PlayerData::TotalCoin.Get(), 40);
 }
 
+TEST_F(ContinueTest, AReplayIsOfferedWithInfiniteLivesAndNoneInHand) {
+  while (DataManager::Live().CurrentLive() > 0) DataManager::Live().UseLive();
+  DataManager::Live().UseInFinityLive(10);
+  ASSERT_EQ(DataManager::Live().CurrentLive(), 0);
+
+  ASSERT_TRUE(Play(game, R"(
+    until button GameManager.Replay
+    press GameManager.Replay
+    until button PopupContinue.Replay
+    press PopupContinue.Replay
+    wait 3)"));
+  EXPECT_EQ(PlayerData::TotalAttempt.Get(), 2);
+}
+
 TEST_F(ContinueTest, ARetryNeedsALifeUnlessLivesAreInfinite) {
   while (DataManager::Live().CurrentLive() > 0) DataManager::Live().UseLive();
   ASSERT_TRUE(Play(game, "open PopupRetryConfirm\n press PopupRetryConfirm.Retry\n wait 3"));
