@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "data/hub/data_manager.h"
+#include "data/player/player_data.h"
+#include "data/player/user_data.h"
+#include "economy/balances/live.h"
+#include "framework/global_setting.h"
+#include "framework/popups/popup_manager.h"
+#include "framework/screens/manager.h"
+#include "home/collection/bird_skin_manager.h"
+#include "home/screen/ui_home_manager.h"
+#include "platform/storage/prefs.h"
+#include "support/play.h"
+
+namespace roost {
+namespace {
+
+/// Brings a player who is past the tutorials to a home screen that takes taps.
+testing::AssertionResult Arrive(Driver& game, int level) {
+  Prefs::SetString(Const::KEY_SAVE_TUTORIAL,
+                   R"({"isBuilding2":true,"isBuilding3":true,"isBuilding4":true})");
+  PlayerData::IsTutorialTaskShown.Set(true);
+  PlayerData::HighestLevel.Set(level);
+  PlayerData::Stars.Set(0);
+  const testing::AssertionResult arrived = Play(game, "until screen Home\n wait 3");
+  PopupManager::Instance().DiscardAll();
+  return arrived ? Play(game, "wait 1") : arrived;
+}
+
+void SpendEveryLife() {
+  Live& lives = DataManager::Live();
+  for (int left = lives.CurrentLive(); left > 0; --left) lives.UseLive();
+}
+
+bool IsQuietAtHome(Driver& game) {
+  return Play(game, "wait 2") && game.Execute("state")["screen"].AsString() == "Home" &&
+         PopupManager::Instance().Stack().empty();
+}
+
+TEST(HomePlay, WaitsForATutorialAndThenStartsTheLevel) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, 7));
+  UIHomeManager::Instance().SetTutValue(true);
+  ASSERT_TRUE(Play(game, "press HomeManager.OnPlayGame"));
+  EXPECT_TRUE(IsQuietAtHome(game));
+
+  UIHomeManager::Instance().SetTutValue(false);
+  ASSERT_TRUE(Play(game, "press HomeManager.OnPlayGame\n until screen Game"));
+  EXPECT_EQ(GlobalSetting::ModeGame, MODEGAME::CLASSIC);
+}
+
+TEST(HomePlay, IntroducesEveryThirdLevelAsAHiddenBirdLevel) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, 9));
+  EXPECT_TRUE(Play(game, "press HomeManager.OnPlayGame\n until popup PopupHiddenBirds"));
+}
+
+TEST(HomePlay, WithoutLivesOffersSomeUnlessTheyAreInfinite) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, 7));
+  SpendEveryLife();
+  for (const auto& [videosLeft, offer] : {std::pair{1, "PopupLiveRefill"}, {0, "PopupGiftAway"}}) {
+    PlayerData::AdsMoreLive.Set(videosLeft);
+    ASSERT_TRUE(Play(game, Format(R"(press HomeManager.OnPlayGame
+        until popup {0}
+        wait 1
+        press {0}.Close)",
+                                  offer)));
+    EXPECT_TRUE(IsQuietAtHome(game)) << offer;
+  }
+  DataManager::Live().UseInFinityLive(5);
+  EXPECT_TRUE(Play(game, "press HomeManager.OnPlayGame\n until screen Game"));
+}
+
+TEST(ChallengeButton, NeedsLevelTenALifeAndNoTutorial) {
+  Driver game;
+  const auto pressed = [&game] {
+    return static_cast<bool>(Play(game, "wait 0.1\n press HomeManager.PlayOnChallengeMode"));
+  };
+  ASSERT_TRUE(Arrive(game, 9));
+  EXPECT_FALSE(pressed());
+
+  Manager::Load("Home");
+  ASSERT_TRUE(Arrive(game, 10));
+  SpendEveryLife();
+  EXPECT_FALSE(pressed());
+
+  DataManager::Live().UpdateNumLive(1);
+  UIHomeManager& hud = UIHomeManager::Instance();
+  for (bool* tutorial : {&hud.IsShowingTut, &hud.IsTutorialShown}) {
+    *tutorial = true;
+    EXPECT_FALSE(pressed());
+    *tutorial = false;
+  }
+  ASSERT_TRUE(pressed());
+  ASSERT_TRUE(Play(game, "until screen Game"));
+  EXPECT_EQ(GlobalSetting::ModeGame, MODEGAME::CHALLENGE);
+}
+
+TEST(HomeTabs, SwapThePanelsExceptDuringATutorial) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, 7));
+  const char* toAreas = "press ButtonHomeSystem.OnClickButton 0\n wait 1";
+  UIHomeManager& hud = UIHomeManager::Instance();
+  for (bool* tutorial : {&hud.IsShowingTut, &hud.IsTutorialShown}) {
+    *tutorial = true;
+    ASSERT_TRUE(Play(game, toAreas));
+    EXPECT_EQ(GlobalSetting::CurrentPopup, POPUP::HOME);
+    *tutorial = false;
+  }
+
+  ASSERT_TRUE(Play(game, toAreas));
+  EXPECT_EQ(GlobalSetting::CurrentPopup, POPUP::AREA);
+  EXPECT_FALSE(Play(game, "press HomeManager.OnPlayGame"));
+
+  ASSERT_TRUE(Play(game, "press ButtonHomeSystem.OnClickButton 1\n wait 1.5"));
+  EXPECT_EQ(GlobalSetting::CurrentPopup, POPUP::HOME);
+  EXPECT_TRUE(Play(game, "press HomeManager.OnPlayGame\n until screen Game"));
+}
+
+TEST(BirdMilestones, UnlockTheirOwnBirdsOnArrival) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, 3));
+  const auto unlocked = [] {
+    int count = 0;
+    for (int id = 0; id < 12; ++id)
+      count += BirdSkinManager::userDataBirdSkin.GetBirdData(id).IsUnlock;
+    return count;
+  };
+  const std::pair<int, int> birdsAtLevel[] = {{4, 3},  {5, 5},   {15, 6},   {29, 6},  {30, 8},
+                                              {50, 9}, {80, 10}, {120, 11}, {180, 12}};
+  for (const auto& [level, birds] : birdsAtLevel) {
+    PlayerData::HighestLevel.Set(level);
+    Manager::Load("Home");
+    ASSERT_TRUE(Play(game, "wait 1.5"));
+    EXPECT_EQ(unlocked(), birds) << "level " << level;
+  }
+}
+
+TEST(WelcomeBackGift, ComesAfterTwoDaysAndIsPaidOnce) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, 7));
+  UserData::UpdateLastTimePlay(DateTime::Now().ToString(), true);
+  ASSERT_TRUE(Play(game, Format("clock {0}", 47 * 3600)));
+  Manager::Load("Home");
+  EXPECT_TRUE(IsQuietAtHome(game));
+
+  ASSERT_TRUE(Play(game, Format("clock {0}", 2 * 3600)));
+  const int coins = PlayerData::TotalCoin.Get();
+  Manager::Load("Home");
+  ASSERT_TRUE(Play(game, "wait 3\n press PopupGiftAway.GetFree\n wait 6"));
+  const int paid = PlayerData::TotalCoin.Get();
+  EXPECT_GT(paid, coins);
+
+  Manager::Load("Home");
+  EXPECT_TRUE(IsQuietAtHome(game));
+  EXPECT_EQ(PlayerData::TotalCoin.Get(), paid);
+}
+
+}  // namespace
+}  // namespace roost
