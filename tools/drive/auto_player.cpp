@@ -62,7 +62,9 @@ std::string AutoPlayer::ChooseButton(const Json& state) const {
   std::vector<std::string> buttons;
   for (const Json& button : state["buttons"].Items()) buttons.push_back(button.AsString());
   std::erase(buttons, "PopupManager.OnClickOverlay");
-  if (buttons.size() > 1) {
+  const bool isLesson = buttons.size() == 1 && !buttons[0].starts_with("SettingGamePlay.") &&
+                        !buttons[0].ends_with(".SkipTutorial");
+  if (!isLesson) {
     std::erase_if(buttons, [](const auto& each) { return Rank(each) == std::ssize(kWaysOn); });
   }
   const auto best = std::ranges::min_element(buttons, {}, [this](const std::string& button) {
