@@ -53,7 +53,8 @@ class Scene {
  private:
   Node& Cell(int index) {
     Node& node = Node::Create("cell", &_root);
-    node.anchoredPosition = Vec2(index % kColumns * 100 - 450, index / kColumns * 130 - 850);
+    const int row = index / kColumns;
+    node.anchoredPosition = Vec2(index % kColumns * 100 - 450, row * 130 - 850);
     return node;
   }
 

@@ -19,7 +19,7 @@ template <std::signed_integral To, class From>
 constexpr To SaturatingCast(From value) {
   using Limits = std::numeric_limits<To>;
   if constexpr (std::is_floating_point_v<From>) {
-    if (value != value) return 0;
+    if (__builtin_isnan(value)) return 0;
     if (value >= static_cast<From>(Limits::max())) return Limits::max();
     if (value <= static_cast<From>(Limits::min())) return Limits::min();
   } else {

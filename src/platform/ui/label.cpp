@@ -120,6 +120,10 @@ bool Label::IsClipped() const { return LayoutFor(GetNode().Size(), _shown).clipp
 bool Label::HasMissingGlyph() const { return LayoutFor(GetNode().Size(), _shown).missingGlyph; }
 
 void Label::Draw(DrawList& list, const DrawState& state, Rect rect) {
+  // Shaping is the dearest part of opening a long list, and most of its labels are out of view.
+  const Rect area = state.transform.Bounds(rect.Grown({style.fontSize, style.fontSize}));
+  if (!rect.IsEmpty() && area.Intersection(state.clip).IsEmpty()) return;
+
   const TextLayout& layout = LayoutFor(rect.Size(), _shown);
   DrawState text = state;
   text.transform.origin = state.transform.Apply(UpperLeft(layout, rect));

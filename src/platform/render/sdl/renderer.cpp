@@ -5,7 +5,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kShortWait = 20ms;
+constexpr auto kShortWait = 12ms;
 constexpr auto kLongWait = 10min;
 /// With more of the canvas than this missing, a late frame looks better than an unfinished one.
 constexpr float kTolerableGap = 0.6F;
