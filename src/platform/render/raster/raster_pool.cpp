@@ -1,11 +1,14 @@
 #include "platform/render/raster/raster_pool.h"
 
+#include <malloc.h>
+
 #include <span>
 
 namespace roost {
 namespace {
 
 constexpr unsigned kMaxWorkers = 4;
+constexpr int kOwnMappingBytes = 128 << 10;
 /// Antialiasing may leave a seam between two opaque shapes a little short of opaque.
 constexpr std::uint32_t kOpaqueEnough = 0xFA000000;
 
@@ -58,6 +61,9 @@ Raster Prepare(const Bitmap& source, bool grey) {
 }  // namespace
 
 RasterPool::RasterPool() {
+  // Left to itself, the allocator raises this threshold after the first large bitmap, and every
+  // worker then keeps the memory of the largest ones for good.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, kMaxWorkers);
   for (unsigned i = 0; i < count; ++i) _workers.emplace_back([this] { Work(); });
 }
