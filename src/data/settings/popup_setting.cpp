@@ -25,6 +25,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/text_input.h"
 #include "services/ads/iaa_manager.h"
+#include "services/survey/popup_survey_player.h"
 
 namespace roost {
 namespace {
@@ -53,6 +54,7 @@ void PopupSetting::Bind(Binder& bind) {
   bind.Field("rateObj", _rateObj);
   bind.Field("consentObj", _consentObj);
   bind.Field("communityObj", _communityObj);
+  bind.Field("surveyObj", _surveyObj);
   bind.Field("versionText", _versionText);
   bind.Field("playFabIDText", _playFabIDText);
   bind.Field("playerID", _playerID);
@@ -65,6 +67,7 @@ void PopupSetting::Bind(Binder& bind) {
   bind.Handler("ShowPopupPolicy", &PopupSetting::ShowPopupPolicy);
   bind.Handler("OnClickJoinCommunity", &PopupSetting::OnClickJoinCommunity);
   bind.Handler("ShowPopupRate", &PopupSetting::ShowPopupRate);
+  bind.Handler("ShowPopupSurvey", &PopupSetting::ShowPopupSurvey);
   bind.Handler("ShowPopupRemoveAds", &PopupSetting::ShowPopupRemoveAds);
   bind.Handler("OnClickRestorePurchase", &PopupSetting::OnClickRestorePurchase);
   bind.Handler("OnClickSaveProgress", &PopupSetting::OnClickSaveProgress);
@@ -89,6 +92,7 @@ void PopupSetting::OnCreate() {
   _rateObj->SetActive(!web.storePage.empty());
   _consentObj->SetActive(!web.privacyPage.empty());
   _communityObj->SetActive(PopupJoinCommunity::HasAnyPage());
+  _surveyObj->SetActive(!PopupSurveyPlayer::IsAnswered());
   _homeObj->SetActive(GlobalSetting::Scene == SCENE::GAME_PLAY);
   _hackContainer->SetActive(IsHack());
 }
@@ -138,6 +142,10 @@ void PopupSetting::OnClickJoinCommunity() {
 }
 
 void PopupSetting::ShowPopupRate() { Browser::Open(WebConfig::Instance().storePage); }
+
+void PopupSetting::ShowPopupSurvey() {
+  OnHide([] { PopupSurveyPlayer::Instance().Show(); });
+}
 
 void PopupSetting::ShowPopupRemoveAds() { SoundManager::Instance().PlayUIButtonClick(); }
 

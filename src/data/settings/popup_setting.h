@@ -22,6 +22,8 @@ class PopupSetting : public SingletonPopup<PopupSetting> {
   void ShowPopupPolicy();
   void OnClickJoinCommunity();
   void ShowPopupRate();
+  /// Until the player has answered it.
+  void ShowPopupSurvey();
   void ShowPopupRemoveAds();
   void OnClickRestorePurchase();
   void OnClickSaveProgress();
@@ -54,6 +56,7 @@ class PopupSetting : public SingletonPopup<PopupSetting> {
   Ref<Node> _rateObj;
   Ref<Node> _consentObj;
   Ref<Node> _communityObj;
+  Ref<Node> _surveyObj;
   Ref<Label> _versionText;
   Ref<Label> _playFabIDText;
   /// Stands in for the backend's id until there is one.

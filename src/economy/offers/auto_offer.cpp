@@ -4,6 +4,7 @@
 
 #include "data/config/app_config.h"
 #include "data/config/game_config.h"
+#include "data/config/preference_keys.h"
 #include "data/hub/data_manager.h"
 #include "data/player/player_data.h"
 #include "data/player/user_data.h"
@@ -19,6 +20,8 @@
 #include "home/screen/ui_home_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/core/random.h"
+#include "platform/storage/prefs.h"
+#include "services/review/popup_call_to_rate.h"
 
 namespace roost::AutoOffer {
 namespace {
@@ -28,6 +31,8 @@ using enum EnumGiftAwayType;
 constexpr int kTaskTutorialLevel = 2;
 constexpr float kTaskTutorialDelay = 0.25;
 constexpr int kWelcomeGiftLevel = 12;
+
+constexpr int kLevelsPerRatePrompt = 5;
 
 constexpr int kLongSession = 11;
 constexpr int kPlaysPerGift = 8;
@@ -64,9 +69,19 @@ bool HandleWelcomeGift() {
   return true;
 }
 
+/// At levels 1, 6, 11 and so on, once a level has been played, until the player has rated.
+bool IsRatePromptDue() {
+  const int level = PlayerData::HighestLevel.Get();
+  return !GlobalSetting::FirstOpen && level >= 1 && (level - 1) % kLevelsPerRatePrompt == 0 &&
+         Prefs::GetInt(Const::GAME_RATE_COMPLETED) != 1;
+}
+
 bool HandleFeatureShown() {
   // TODO(PopupProfile): from level 3, point at the My Bird tab until it has been opened.
-  // TODO(PopupCallToRate): at levels 6, 11, 16 and so on, ask for a rating until it is answered.
+  if (IsRatePromptDue()) {
+    PopupCallToRate::Instance().Open({});
+    return true;
+  }
   // TODO(PopupEventOpenChest): open the save-the-birds chest once it is full.
   // TODO(PopupLuckyWheel): open the wheel while it has its dot, once a level has been played.
   if (AppConfig::UnlockCoinReward() && GameConfig::HasNotiCoinReward) {

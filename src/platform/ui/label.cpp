@@ -26,6 +26,10 @@ void Label::SetTranslator(Translator translator) {
   ++language;
 }
 
+std::string Label::Translate(std::string_view key) {
+  return translate ? translate(key) : std::string(key);
+}
+
 void Label::SetFont(std::string family) {
   fontFamily = std::move(family);
   ++language;

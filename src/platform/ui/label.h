@@ -19,6 +19,8 @@ class Label : public Graphic {
 
   /// Says how keys become texts. Set it again when the language changes, and every label follows.
   static void SetTranslator(Translator translator);
+  /// The current language's text for `key`, as a label with that key shows it.
+  static std::string Translate(std::string_view key);
   /// The font family that all labels try first; empty for the game's own.
   static void SetFont(std::string family);
 

@@ -20,7 +20,8 @@ struct AdSettings {
     std::string banner;
     std::string interstitial;
     std::string appOpen;
-    JSON_MEMBERS(adaptiveBanner, banner, interstitial, appOpen)
+    std::string native;
+    JSON_MEMBERS(adaptiveBanner, banner, interstitial, appOpen, native)
   };
 
   static const AdSettings& Instance() {

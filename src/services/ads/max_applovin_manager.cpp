@@ -53,6 +53,11 @@ void MaxApplovinManager::OnDestroyBanner() {
   if (auto* self = Find()) self->_banner.reset();
 }
 
+bool MaxApplovinManager::IsBannerShown() {
+  const MaxApplovinManager* self = Find();
+  return self && self->_banner && self->_banner->IsVisible();
+}
+
 void MaxApplovinManager::OnLoadInter() {
   if (auto* self = Find()) self->_inter.ad.Load();
 }

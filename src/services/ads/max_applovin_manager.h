@@ -19,6 +19,8 @@ class MaxApplovinManager : public SingletonComponent<MaxApplovinManager> {
   static void OnShowBanner();
   static void OnHideBanner();
   static void OnDestroyBanner();
+  /// Whether the banner is on the screen now.
+  static bool IsBannerShown();
 
   static void OnLoadInter();
   /// With no interstitial ready, `closeCallback` runs at once.
