@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/engine.h"
@@ -98,15 +99,22 @@ void ShowDue(bool isRunning) {
   Save();
 }
 
+/// From the first call on, shows each notification on the frame it comes due.
+void WatchWhileRunning() {
+  static bool isWatching = false;
+  if (std::exchange(isWatching, true)) return;
+  Engine::OnFrameStart().Subscribe([] {
+    if (DateTime::Now() >= scheduler.nextDue && scheduler.path == DataFolder::File(kFile))
+      ShowDue(true);
+  });
+}
+
 /// The schedule of the open data folder, brought up to date.
 ScheduleFile& Current() {
-  static const bool isWatching = [] {
-    Engine::OnFrameStart().Subscribe([] { ShowDue(true); });
-    return true;
-  }();
+  WatchWhileRunning();
   const std::string path = DataFolder::File(kFile);
   if (path == scheduler.path) {
-    ShowDue(isWatching);
+    ShowDue(true);
     return scheduler.schedule;
   }
   scheduler = {path, {}};
