@@ -1,6 +1,4 @@
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "data/player/user_data.h"
 #include "economy/balances/owed_rewards.h"
@@ -13,6 +11,7 @@
 #include "platform/outside/store/local_store.h"
 #include "platform/outside/store/store_ledger.h"
 #include "services/analytics/global_event_manager.h"
+#include "support/kill_points.h"
 #include "support/outside.h"
 #include "support/temp_folder.h"
 
@@ -119,14 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
         Situation{.name = "LeavingTheScreen", .ownPopup = true, .leavesScreen = true}),
     [](const auto& each) { return each.param.name; });
 
-/// The database and its log, as a kill at this moment would leave them.
-std::string SavedBytes(const fs::path& folder) {
-  std::ostringstream bytes;
-  for (const char* file : {"prefs.db", "prefs.db-wal"})
-    bytes << std::ifstream(folder / file).rdbuf();
-  return bytes.str();
-}
-
 TEST(PurchaseSlow, SurvivesAKillAtEveryFrame) {
   const Wallet start{.coins = 100, .shards = 8};
   const Wallet billyPack{.coins = 4000, .hints = 2, .undos = 4, .tickets = 2};
@@ -142,13 +133,11 @@ TEST(PurchaseSlow, SurvivesAKillAtEveryFrame) {
     ASSERT_TRUE(Play(
         game,
         "open PopupBillyPack\n until button IAPPurchase.Purchase\n press IAPPurchase.Purchase"));
-    fs::copy(data.Path(), kills.File("unpaid"));
+    KillPoints points(data.Path(), kills.Path());
+    points.Take("unpaid");
     ASSERT_TRUE(Play(game, "press LocalStore.Buy"));
-    std::string saved;
     for (int frame = 0; frame < kShowTime * 60; ++frame) {
-      const std::string now = SavedBytes(data.Path());
-      if (std::exchange(saved, now) != now)
-        fs::copy(data.Path(), kills.File(std::to_string(frame)));
+      points.Take(std::to_string(frame));
       game.RunFrame();
     }
     EXPECT_EQ(start.Gain(), billyPack);
