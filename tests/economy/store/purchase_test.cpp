@@ -1,11 +1,18 @@
+#include <gmock/gmock.h>
+
+#include <climits>
 #include <filesystem>
+#include <stdexcept>
 
 #include "data/player/user_data.h"
+#include "economy/balances/currency_controller.h"
 #include "economy/balances/owed_rewards.h"
+#include "economy/rewards/reward_gain.h"
 #include "economy/store/iap_controller.h"
 #include "economy/store/iap_manager.h"
 #include "economy/store/popup_shop_item.h"
 #include "economy/store/store_fixture.h"
+#include "economy/store/store_listener.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/screens/manager.h"
 #include "platform/outside/store/local_store.h"
@@ -194,6 +201,59 @@ TEST(Purchase, AFailureGrantsNothingAndLeavesTheOfferOpen) {
   EXPECT_EQ(before.Gain(), Wallet());
   EXPECT_EQ(PlayerData::CountTotalIAPClicked.Get(), 1);
   EXPECT_EQ(PlayerData::CountTotalIAPFailed.Get(), 1);
+}
+
+TEST(Purchase, AGrantThatFailsIsTakenBackAndMadeAgainAtTheNextStart) {
+  Driver game;
+  ArriveHome(game);
+  StoreLedger::Charge("Trial", {.id = "coins_1"});
+  bool fails = true;
+  const auto grant = [&](const StorePurchase&) {
+    CurrencyController::EarnCoin(1000);
+    RewardGain::AddRewardCollect(LevelReward{REWARDGAINTYPE::Undo, 1});
+    if (fails) throw std::runtime_error("the pack's popup is missing");
+  };
+  const Wallet before = Wallet::Now();
+  const auto start = [&] {
+    StoreListener store("Trial", grant);
+    store.OpenCatalogue();
+    game.Wait(0.1);
+    store.GrantWaiting();
+  };
+
+  start();
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("coins_1")));
+  EXPECT_EQ(before.Gain(), Wallet());
+  EXPECT_TRUE(RewardGain::RewardGainQueue.empty());
+  EXPECT_EQ(StoreLedger::Unconfirmed("Trial").size(), 1U);
+
+  fails = false;
+  start();
+  EXPECT_EQ(before.Gain(), Wallet{.coins = 1000});
+  EXPECT_EQ(RewardGain::RewardGainQueue.Items().size(), 1U);
+  EXPECT_TRUE(StoreLedger::Unconfirmed("Trial").empty());
+}
+
+TEST(Purchase, OneThatTheBalancesCannotTakeWholeIsRefusedBeforeItIsPaid) {
+  constexpr int kOwed = 600;
+  constexpr int kPack = 1000;
+  Driver game;
+  ArriveHome(game);
+  OwedRewards::Record({REWARDGAINTYPE::Coins, kOwed});
+  for (const bool throughManager : {false, true}) {
+    PlayerData::TotalCoin.Set(INT_MAX - kPack - kOwed + 1);
+    Order("coins_1", throughManager);
+    ASSERT_TRUE(Play(
+        game, "wait 0.1\n expect text \"Your purse is full! Spend some first, then buy more.\""));
+    EXPECT_EQ(OpenSheet<LocalStore>(), nullptr);
+    game.Wait(3);
+  }
+
+  PlayerData::TotalCoin.Set(INT_MAX - kPack - kOwed);
+  Order("coins_1", true);
+  ASSERT_TRUE(Play(game, "wait 0.1\n press LocalStore.Buy\n wait 2"));
+  EXPECT_EQ(PlayerData::TotalCoin.Get(), INT_MAX - kOwed);
+  EXPECT_EQ(PlayerData::CountTotalIAPPurchased.Get(), 0) << "the refusals were counted as sales";
 }
 
 TEST(Purchase, RemovedAdsAreRestoredWithoutCountingASale) {
