@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "data/player/player_data.h"
+#include "economy/balances/owed_rewards.h"
 #include "economy/rewards/reward_gain.h"
 #include "framework/global_setting.h"
 #include "level/win/win_bird.h"
@@ -59,6 +60,18 @@ TEST(PopupWin, ARefusedVideoOrTicketLeavesTheExitsWorking) {
 
   win.OnClickHome();
   EXPECT_EQ(QueuedCoins(), 20);
+}
+
+TEST(PopupWin, AVideoDoublesTheCoinsThatWereWonButNotThoseBought) {
+  Driver game;
+  ASSERT_TRUE(Play(game, kOpenWinPopup));
+  RewardGain::AddRewardCollect(LevelReward{REWARDGAINTYPE::Coins, 30});
+  RewardGain::AddRewardCollect(OwedRewards::Record({REWARDGAINTYPE::Coins, 500}));
+  PopupWin::Instance().OnClickDuplicateReward();
+  ASSERT_TRUE(Play(game, "wait 8\n press PlaceholderAd.Close\n wait 0.1"));
+  EXPECT_EQ(QueuedCoins(), 60 + 500);
+  ASSERT_TRUE(Play(game, "until screen Home\n wait 5"));
+  EXPECT_EQ(PlayerData::TotalCoin.Get(), 100 + 60 + 500);
 }
 
 /// What a win brings, or the difference between two such.
