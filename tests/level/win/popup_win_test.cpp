@@ -80,40 +80,44 @@ struct Winnings {
   int stars = 0;
   int coins = 0;
   int tokens = 0;
+  int candy = 0;
 
   static Winnings Now() {
     return {PlayerData::HighestLevel.Get(), PlayerData::Stars.Get(), PlayerData::TotalCoin.Get(),
-            PlayerData::ShardToken.Get()};
+            PlayerData::ShardToken.Get(), PlayerData::CandyChristMas.Get()};
   }
   Winnings Gain() const {
     const Winnings now = Now();
-    return {now.level - level, now.stars - stars, now.coins - coins, now.tokens - tokens};
+    return {now.level - level, now.stars - stars, now.coins - coins, now.tokens - tokens,
+            now.candy - candy};
   }
   bool operator==(const Winnings&) const = default;
   /// Runs are processes of their own, so they hand it on in a file.
   void Write(const std::string& file) const {
-    std::ofstream(file) << level << ' ' << stars << ' ' << coins << ' ' << tokens;
+    std::ofstream(file) << level << ' ' << stars << ' ' << coins << ' ' << tokens << ' ' << candy;
   }
   static Winnings Read(const std::string& file) {
     Winnings read;
-    std::ifstream(file) >> read.level >> read.stars >> read.coins >> read.tokens;
+    std::ifstream(file) >> read.level >> read.stars >> read.coins >> read.tokens >> read.candy;
     return read;
   }
   friend std::ostream& operator<<(std::ostream& out, const Winnings& gain) {
     return out << gain.level << " levels, " << gain.stars << " stars, " << gain.coins << " coins, "
-               << gain.tokens << " tokens";
+               << gain.tokens << " tokens, " << gain.candy << " candy";
   }
 };
 
 TEST(PopupWinSlow, AKillBetweenTheWinAndThePayOutLosesNothingAndPaysNothingTwice) {
-  constexpr Winnings kWon{.level = 1, .stars = 1};
-  constexpr Winnings kWonAndLeft{.level = 1, .stars = 1, .coins = 20, .tokens = 2};
+  constexpr Winnings kWon{.level = 1, .stars = 1, .candy = 1};
+  constexpr Winnings kWonAndLeft{.level = 1, .stars = 1, .coins = 20, .tokens = 2, .candy = 1};
+  // Christmas, for the candy.
+  constexpr char kNow[] = "2023-12-20T10:00:00";
   const TempFolder data;
   const TempFolder kills;
   const TempFolder notes;
 
   ASSERT_TRUE(InOwnRun([&] {
-    Driver game({.data = data.Path()});
+    Driver game({.data = data.Path(), .now = kNow});
     PlayerData::IsTutorialTaskShown.Set(true);
     ASSERT_TRUE(Play(game, "until loaded\n level 14\n until board\n solve\n until board"));
     const Winnings start = Winnings::Now();
@@ -138,7 +142,7 @@ TEST(PopupWinSlow, AKillBetweenTheWinAndThePayOutLosesNothingAndPaysNothingTwice
   for (const fs::path& folder : fs::directory_iterator(kills.Path())) {
     const bool isHome = folder.filename().string().ends_with("-home");
     EXPECT_TRUE(InOwnRun([&] {
-      Driver game({.data = folder});
+      Driver game({.data = folder, .now = kNow});
       ASSERT_TRUE(Play(game, "until screen Home\n wait 6"));
       const Winnings gain = start.Gain();
       if (isHome) {
