@@ -51,11 +51,19 @@ TEST_P(SlowMonkey, FindsNoFaultAndNoDeadEnd) {
 
 INSTANTIATE_TEST_SUITE_P(FromLevel, SlowMonkey, testing::Values(1, 12, 45, 200));
 
+/// On record as owed, or waiting for the home screen's pay-out, which credits what has no debt.
 int Owed(REWARDGAINTYPE type) {
   int total = 0;
   const Json ledger = Json::Parse(Prefs::GetString("owed_rewards", "{}"));
   for (const Json& entry : ledger["entries"].Items()) {
     if (entry["type"].AsInt(-1) == static_cast<int>(type)) total += entry["value"].AsInt();
+  }
+  const Json queue = Json::Parse(Prefs::GetString("reward_queue", "{}"));
+  for (const Json& entry : queue["rewards"].Items()) {
+    // One with a debt is counted in the ledger.
+    const bool hasDebt = entry["debt"].AsInt() != 0;
+    if (!hasDebt && entry["type"].AsInt(-1) == static_cast<int>(type))
+      total += entry["value"].AsInt();
   }
   return total;
 }

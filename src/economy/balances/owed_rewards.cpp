@@ -9,6 +9,7 @@
 #include "economy/balances/crown_controller.h"
 #include "economy/balances/currency_controller.h"
 #include "economy/balances/shard_controller.h"
+#include "economy/balances/star_controller.h"
 #include "economy/balances/token_controller.h"
 #include "platform/storage/stored_record.h"
 #include "services/analytics/global_event_manager.h"
@@ -64,6 +65,14 @@ void OwedRewards::SettleAll() {
 
 bool OwedRewards::IsEmpty() { return Load().entries.empty(); }
 
+std::int64_t OwedRewards::Total(REWARDGAINTYPE type) {
+  std::int64_t total = 0;
+  for (const Entry& entry : Load().entries) {
+    if (entry.type == type) total += std::max(entry.value, 0);
+  }
+  return total;
+}
+
 void CreditBalance(LevelReward goods) {
   switch (goods.type) {
     case REWARDGAINTYPE::Coins:
@@ -78,6 +87,8 @@ void CreditBalance(LevelReward goods) {
       return CrownController::EarnCrown(goods.value);
     case REWARDGAINTYPE::Candy:
       return PlayerData::UpdateCandyChristMas(goods.value);
+    case REWARDGAINTYPE::Star:
+      return StarController::EarnStar(goods.value);
     default:
       return;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/analytics_types.h"
 #include "framework/game_types.h"
 
@@ -17,8 +19,8 @@ struct Debt {
 /// that neither a change of screen nor the end of the game can lose them.
 namespace OwedRewards {
 
-/// For coins, ad tickets, shards, tokens, crowns and candy. Coins with a `source` are reported to
-/// analytics as coming from there, however late they are paid.
+/// For coins, ad tickets, shards, tokens, crowns, stars and candy. Coins with a `source` are
+/// reported to analytics as coming from there, however late they are paid.
 Debt Record(LevelReward goods, CoinLocation source = CoinLocation::None);
 
 /// Credits the goods and strikes them off, unless that has been done already.
@@ -28,6 +30,9 @@ void Pay(const Debt& debt);
 void SettleAll();
 
 bool IsEmpty();
+
+/// The sum of what is on record of one kind.
+std::int64_t Total(REWARDGAINTYPE type);
 
 }  // namespace OwedRewards
 

@@ -85,13 +85,6 @@ void EarnBoosters(const StoredInt& stock, int value, BoosterLocation location) {
   stock.Add(value);
 }
 
-template <class T>
-T TakeOldest(std::deque<T>& queue) {
-  const T oldest = queue.front();
-  queue.pop_front();
-  return oldest;
-}
-
 }  // namespace
 
 ROOST_COMPONENT(RewardGain);
@@ -137,10 +130,11 @@ void RewardGain::SpwanRewardLevelGain() {
 
 Steps RewardGain::WaitSpawnRewardLevelGain() {
   co_await Seconds(kStartDelay);
-  const bool anyPaid = !RewardGainQueue.empty();
-  while (!RewardGainQueue.empty()) {
+  bool anyPaid = false;
+  while (const std::optional<Debt> reward = RewardGainQueue.TakeOldest()) {
+    anyPaid = true;
     // A reward that fails must not end the pay-out, which would leave the input blocked.
-    Call(Action([this] { GetReward(TakeOldest(RewardGainQueue)); }));
+    Call(Action([this, reward = *reward] { GetReward(reward); }));
     co_await Seconds(kRewardInterval);
   }
   if (anyPaid) co_await Seconds(kPauseAfterRewards);
@@ -148,12 +142,17 @@ Steps RewardGain::WaitSpawnRewardLevelGain() {
 }
 
 Steps RewardGain::WaitSpwanEventReward(Action callBack) {
-  const bool anyPaid = !EventRewardGainQueue.empty();
-  while (!EventRewardGainQueue.empty()) GetRewardEvent(TakeOldest(EventRewardGainQueue));
+  bool anyPaid = false;
+  while (const std::optional<EventReward> reward = EventRewardGainQueue.TakeOldest()) {
+    anyPaid = true;
+    GetRewardEvent(*reward);
+  }
   if (anyPaid) co_await Seconds(kPauseAfterEvents);
   Call(callBack);
 }
 
+// Whatever flies before it is credited goes on record for its flight, in the frame that takes it
+// out of the queue.
 void RewardGain::GetReward(const Debt& reward) {
   const auto [type, value] = reward.goods;
   const bool onRecord = reward.id != 0;
@@ -162,7 +161,8 @@ void RewardGain::GetReward(const Debt& reward) {
       return CurrencyController::InitCoin(
           onRecord ? reward : OwedRewards::Record(reward.goods, CoinLocation::GameWin));
     case Star:
-      return SpwanStar();
+      // One star flies, whatever the value.
+      return SpwanStar(onRecord ? reward : OwedRewards::Record({Star, 1}));
     case LiveNumber:
       return SpawnIconLive(LiveType::Number, value);
     case LiveTime:
@@ -200,13 +200,14 @@ void RewardGain::SpawnIconLive(LiveType type, int value) {
   PlaySpawnSound();
 }
 
-void RewardGain::SpwanStar() {
+void RewardGain::SpwanStar(const Debt& star) {
   if (!DataManager::UserTutorialData.isShowNotiTaskBuilding) DataManager::SetNotiTaskBuilding();
   const StarController* counter = StarController::Find();
-  if (!counter) return StarController::EarnStar(1);
-  auto& star = Pool::Spawn<StarRewardController>(_starRewardTemplate, *_rewardTrans);
-  star.Init({});
-  star.Movement(counter->StarPos().WorldPosition(),
+  if (!counter) return OwedRewards::Pay(star);
+  auto& icon = Pool::Spawn<StarRewardController>(_starRewardTemplate, *_rewardTrans);
+  icon.Carry(star);
+  icon.Init({});
+  icon.Movement(counter->StarPos().WorldPosition(),
                 [bar = Ref<Node>(counter->BalanceTrans())] { Pulse(bar); });
   PlaySpawnSound();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include "economy/balances/owed_rewards.h"
 #include "economy/rewards/home_targets.h"
 #include "economy/rewards/icons/live_reward_controller.h"
+#include "economy/rewards/reward_queue.h"
 #include "framework/analytics_types.h"
 #include "platform/layout/template.h"
 
@@ -16,16 +16,20 @@ namespace roost {
 ///
 /// The pay-out credits coins, stars, shards, tokens, crowns, ad tickets and candy. Everything else
 /// it only shows, so credit that before queueing it.
+///
+/// Queueing a reward puts it on record as owed, in the frame that queues it; the pay-out takes it
+/// off the record in the frame that credits it, or that puts it on record for its flight. So a
+/// reward queued in a level waits through a kill for the next home screen, which shows and pays it.
 class RewardGain : public Component {
  public:
-  /// Both live in memory only.
-  static inline std::deque<Debt> RewardGainQueue;
-  static inline std::deque<EventReward> EventRewardGainQueue;
+  static constexpr RewardQueue<Debt> RewardGainQueue{"reward_queue"};
+  static constexpr RewardQueue<EventReward> EventRewardGainQueue{"event_reward_queue"};
 
   static void AddRewardCollect(LevelReward levelReward) {
     RewardGainQueue.push_back({0, levelReward});
   }
-  /// For goods that were paid for. If they are settled before their turn, only the icon flies.
+  /// For goods that were paid for, and are on record already. If they are settled before their
+  /// turn, only the icon flies.
   static void AddRewardCollect(const Debt& debt) { RewardGainQueue.push_back(debt); }
   static void AddEventRewardCollect(EventReward levelReward) {
     EventRewardGainQueue.push_back(levelReward);
@@ -51,7 +55,7 @@ class RewardGain : public Component {
   void GetRewardEvent(EventReward eventReward);
   void SpawnIcon(LevelReward reward);
   void SpawnIconLive(LiveType type, int value);
-  void SpwanStar();
+  void SpwanStar(const Debt& star);
   Vec2 PositionOf(HomeTarget target) const;
 
   Ref<Node> _rewardTrans;

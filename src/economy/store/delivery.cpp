@@ -1,5 +1,7 @@
 #include "economy/store/delivery.h"
 
+#include <limits>
+
 #include "data/hub/data_manager.h"
 #include "data/player/player_data.h"
 #include "economy/balances/currency_controller.h"
@@ -20,7 +22,30 @@ using enum REWARDGAINTYPE;
 /// The reward banner's icons, in the order of their ids.
 constexpr REWARDGAINTYPE kBannerIcons[] = {Undo, RuleBreaker, Full_Branch, LiveTime, Shard};
 
+/// What waits of one kind, on record or in the home pay-out's queue.
+std::int64_t Owed(REWARDGAINTYPE kind) {
+  std::int64_t owed = OwedRewards::Total(kind);
+  for (const Debt& queued : RewardGain::RewardGainQueue.Items()) {
+    // One with an id is on record already.
+    if (queued.id == 0 && queued.goods.type == kind) owed += queued.goods.value;
+  }
+  return owed;
+}
+
+bool Fits(int balance, REWARDGAINTYPE kind, int more) {
+  return more <= 0 || balance + Owed(kind) + more <= std::numeric_limits<int>::max();
+}
+
 }  // namespace
+
+bool HasRoomFor(const Goods& goods) {
+  return Fits(PlayerData::TotalCoin.Get(), Coins, goods.coins) &&
+         Fits(PlayerData::AdTicket.Get(), AdTicket, goods.tickets) &&
+         Fits(PlayerData::HintNumber.Get(), RuleBreaker, goods.hints) &&
+         Fits(PlayerData::BranchNumber.Get(), Full_Branch, goods.branches) &&
+         Fits(PlayerData::RedoNumber.Get(), Undo, goods.undos) &&
+         Fits(PlayerData::BirdShards, Shard, goods.shards);
+}
 
 Delivery::Delivery(const Goods& goods, CoinLocation coinLocation) : _goods(goods) {
   Live& lives = DataManager::Live();

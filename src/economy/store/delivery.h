@@ -10,6 +10,9 @@ namespace roost {
 
 struct PIAPPack;
 
+/// Whether the player's balances can take each of `goods` whole, on top of what is owed to them.
+bool HasRoomFor(const Goods& goods);
+
 /// Goods on their way to the player. Making one credits the boosters, lives and shards and puts the
 /// coins and tickets on record as owed, so nothing is lost if the show that follows is cut short.
 /// It may be copied into callbacks: the goods arrive once.

@@ -47,9 +47,9 @@ void IAPManager::BuyProductId(const std::string& productId, Result callback) {
   if (!product || !product->availableToPurchase) return fail("not purchasing or not found");
   if (_callback || _store.IsPurchasing()) return fail("another purchase is in flight");
 
+  if (!_store.Buy(productId)) return;
   Log::Info(Format("[IAPManager]: Purchasing product : {0}", productId));
   _callback = std::move(callback);
-  _store.Buy(productId);
 }
 
 void IAPManager::ProcessPurchase(const StorePurchase& purchase) {

@@ -20,7 +20,6 @@ void ModeGameManager::OnCreate() {
 }
 
 void ModeGameManager::WinBirdRace() {
-  ActionEvent::OnRewardChristMas();
   // TODO(PopupWinBirdRace): a level played for a running bird race opens the race's result instead.
   ShowPopupWin();
 }

@@ -91,6 +91,9 @@ void HandleWinReward(const GameManager& game) {
   if (AppConfig::UnlockLuckyWheel()) {
     LuckyWheelConst::OnLuckyWheelItemEarned(SaturatingAdd(game.TempLuckyWheelAmount, 1));
   }
+  // In the frame that counts the win, rather than when the win popup opens, so that no kill can
+  // fall between the two.
+  ActionEvent::OnRewardChristMas();
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "data/player/player_data.h"
 #include "data/sound/sound_manager.h"
 #include "economy/balances/ad_ticket_controller.h"
-#include "economy/balances/owed_rewards.h"
 #include "economy/offers/popup_pack_ad_ticket.h"
 #include "economy/rewards/chests/popup_claim_gift.h"
 #include "economy/rewards/chests/process_claim_coin.h"
@@ -20,6 +19,7 @@
 #include "level/win/win_bird.h"
 #include "platform/animation/tweens.h"
 #include "platform/core/format.h"
+#include "platform/core/numbers.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -49,11 +49,6 @@ void GoHomeOrOfferSkin() {
     // TODO(PopupFreeUnlockNewSkin): open it here, and return: it loads the home screen itself.
   }
   GoHome();
-}
-
-// What a ticket or a video has paid for goes on record, so that closing the game cannot lose it.
-void QueueReward(LevelReward reward, bool paidFor) {
-  RewardGain::AddRewardCollect(paidFor ? OwedRewards::Record(reward) : Debt{.goods = reward});
 }
 
 }  // namespace
@@ -168,10 +163,10 @@ void PopupWin::BranchEvent() {
 
 void PopupWin::OnRewardReceived(int rate) {
   if (IsGone()) return;
-  const bool paidFor = rate != kPlainRate;
-  QueueReward({REWARDGAINTYPE::Coins, rate * _claimGift->CoinValue()}, paidFor);
-  QueueReward({REWARDGAINTYPE::ShardToken, rate * _claimGift->TokenValue()}, paidFor);
-  Close(paidFor ? GoHome : GoHomeOrOfferSkin);
+  RewardGain::AddRewardCollect(LevelReward{REWARDGAINTYPE::Coins, rate * _claimGift->CoinValue()});
+  RewardGain::AddRewardCollect(
+      LevelReward{REWARDGAINTYPE::ShardToken, rate * _claimGift->TokenValue()});
+  Close(rate == kPlainRate ? GoHomeOrOfferSkin : GoHome);
 }
 
 void PopupWin::NextLevel() { Close(GoHomeOrOfferSkin); }
@@ -205,12 +200,18 @@ void PopupWin::OnClickDuplicateReward() {
 
 void PopupWin::DoubleQueuedCoins() {
   if (IsGone()) return;
-  for (Debt& queued : RewardGain::RewardGainQueue) {
-    if (queued.goods.type != REWARDGAINTYPE::Coins) continue;
-    queued.goods.value *= kVideoRate;
-    _coinReward->SetText(Format("X{0}", queued.goods.value));
-    Close(GoHome);
+  std::vector<Debt> queued = RewardGain::RewardGainQueue.Items();
+  bool isDoubled = false;
+  for (Debt& reward : queued) {
+    // Coins on record were bought, not won.
+    if (reward.goods.type != REWARDGAINTYPE::Coins || reward.id != 0) continue;
+    reward.goods.value = SaturatingMultiply(reward.goods.value, kVideoRate);
+    _coinReward->SetText(Format("X{0}", reward.goods.value));
+    isDoubled = true;
   }
+  if (!isDoubled) return;
+  RewardGain::RewardGainQueue.Assign(queued);
+  Close(GoHome);
 }
 
 void PopupWin::Close(Action goOn) {

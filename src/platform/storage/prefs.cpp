@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -28,6 +29,15 @@ std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries;
 PrefsFile::Values uncommitted;
 std::optional<PrefsFile> file;
 bool commitsAreFailing = false;
+/// While a savepoint is noting: each key changed since, with its value before, or none if it was
+/// missing.
+std::optional<std::unordered_map<std::string, std::optional<SqlValue>>> changedSinceSavepoint;
+
+void NoteChange(std::string_view key, const Entry* entry) {
+  if (!changedSinceSavepoint) return;
+  changedSinceSavepoint->try_emplace(std::string(key),
+                                     entry ? std::optional(entry->value) : std::nullopt);
+}
 
 Entry* FindEntry(std::string_view key) {
   const auto found = entries.find(key);
@@ -48,6 +58,7 @@ const Kind* Find(std::string_view key) {
 void Set(std::string_view key, SqlValue value) {
   const Entry* entry = FindEntry(key);
   if (entry && entry->value == value) return;
+  NoteChange(key, entry);
   uncommitted[std::string(key)] = value;
   entries[std::string(key)] = {std::move(value)};
 }
@@ -80,7 +91,28 @@ void SetString(std::string_view key, std::string_view value) { Set(key, std::str
 void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
 
 void Delete(std::string_view key) {
+  NoteChange(key, FindEntry(key));
   if (entries.erase(std::string(key)) > 0) uncommitted[std::string(key)] = {};
+}
+
+Savepoint::Savepoint() {
+  if (changedSinceSavepoint) Fault("A savepoint was made while another was noting");
+  changedSinceSavepoint.emplace();
+}
+
+Savepoint::~Savepoint() { changedSinceSavepoint.reset(); }
+
+void Savepoint::RollBack() {
+  if (!changedSinceSavepoint) return;
+  auto changed = std::exchange(*changedSinceSavepoint, {});
+  for (auto& [key, before] : changed) {
+    if (before) {
+      Set(key, std::move(*before));
+    } else {
+      Delete(key);
+    }
+  }
+  changedSinceSavepoint->clear();
 }
 
 std::vector<std::string> Keys() {

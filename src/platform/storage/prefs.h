@@ -37,6 +37,19 @@ std::string Describe(std::string_view key);
 /// Copies a value that makes no sense to "<key>.unreadable", before a default replaces it.
 void KeepUnreadable(std::string_view key);
 
+/// Notes the value of each key before its first change from here on, until it goes, so that a step
+/// which fails halfway can take back all that it wrote. Only one is noting at a time.
+class Savepoint {
+ public:
+  Savepoint();
+  ~Savepoint();
+  Savepoint(const Savepoint&) = delete;
+  Savepoint& operator=(const Savepoint&) = delete;
+
+  /// Puts back every key that has changed since the savepoint was made.
+  void RollBack();
+};
+
 /// Writes what has changed, as one transaction; the engine calls it at the end of each frame. On
 /// failure it logs and returns false, and the changes go with the next call.
 bool Commit();

@@ -4,6 +4,7 @@
 #include "economy/offers/gifts/popup_gift_away.h"
 #include "economy/store/store_fixture.h"
 #include "platform/ui/label.h"
+#include "support/temp_folder.h"
 
 namespace roost {
 
@@ -82,6 +83,29 @@ TEST(Gift, EachKindGivesItsGoodsForOneTicket) {
   EXPECT_NEAR(InfiniteMinutes(), 40, 1);
   EXPECT_TRUE(DateTime::Parse(UserData::Performance.LastTimePlay))
       << "the welcome-back gift would come again";
+}
+
+TEST(Gift, IsThePlayersFromTheTapThroughAKillAsThePopupLeaves) {
+  const TempFolder data;
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver game({.data = data.Path()});
+    PlayerData::AdTicket.Set(2);
+    ArriveHome(game);
+    PopupGiftAway::Instance().Open(PackWelcomeBack, AdLocation::GiftAway);
+    ASSERT_TRUE(Play(game, "until button PopupGiftAway.UseTicket\n press PopupGiftAway.UseTicket"));
+    ASSERT_EQ(game.Execute("state")["popups"].ToString(), R"(["PopupGiftAway"])")
+        << "it has gone already";
+    KillRun();
+  }));
+  EXPECT_TRUE(InOwnRun([&] {
+    Driver game({.data = data.Path()});
+    ASSERT_TRUE(Play(game, "until screen Home\n wait 6"));
+    // Welcome back: 100 coins, 2 hints, 6 undos and 2 tickets, for one.
+    EXPECT_EQ(PlayerData::TotalCoin.Get(), 200);
+    EXPECT_EQ(PlayerData::HintNumber.Get(), 2);
+    EXPECT_EQ(PlayerData::RedoNumber.Get(), 6);
+    EXPECT_EQ(PlayerData::AdTicket.Get(), 3);
+  }));
 }
 
 TEST(Gift, EveryKindFitsItsPanelInEveryLanguage) {

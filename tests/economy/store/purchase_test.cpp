@@ -1,18 +1,24 @@
+#include <gmock/gmock.h>
+
+#include <climits>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
 
 #include "data/player/user_data.h"
+#include "economy/balances/currency_controller.h"
 #include "economy/balances/owed_rewards.h"
+#include "economy/rewards/reward_gain.h"
 #include "economy/store/iap_controller.h"
 #include "economy/store/iap_manager.h"
 #include "economy/store/popup_shop_item.h"
 #include "economy/store/store_fixture.h"
+#include "economy/store/store_listener.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/screens/manager.h"
 #include "platform/outside/store/local_store.h"
 #include "platform/outside/store/store_ledger.h"
 #include "services/analytics/global_event_manager.h"
+#include "support/kill_points.h"
 #include "support/outside.h"
 #include "support/temp_folder.h"
 
@@ -119,14 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
         Situation{.name = "LeavingTheScreen", .ownPopup = true, .leavesScreen = true}),
     [](const auto& each) { return each.param.name; });
 
-/// The database and its log, as a kill at this moment would leave them.
-std::string SavedBytes(const fs::path& folder) {
-  std::ostringstream bytes;
-  for (const char* file : {"prefs.db", "prefs.db-wal"})
-    bytes << std::ifstream(folder / file).rdbuf();
-  return bytes.str();
-}
-
 TEST(PurchaseSlow, SurvivesAKillAtEveryFrame) {
   const Wallet start{.coins = 100, .shards = 8};
   const Wallet billyPack{.coins = 4000, .hints = 2, .undos = 4, .tickets = 2};
@@ -142,13 +140,11 @@ TEST(PurchaseSlow, SurvivesAKillAtEveryFrame) {
     ASSERT_TRUE(Play(
         game,
         "open PopupBillyPack\n until button IAPPurchase.Purchase\n press IAPPurchase.Purchase"));
-    fs::copy(data.Path(), kills.File("unpaid"));
+    KillPoints points(data.Path(), kills.Path());
+    points.Take("unpaid");
     ASSERT_TRUE(Play(game, "press LocalStore.Buy"));
-    std::string saved;
     for (int frame = 0; frame < kShowTime * 60; ++frame) {
-      const std::string now = SavedBytes(data.Path());
-      if (std::exchange(saved, now) != now)
-        fs::copy(data.Path(), kills.File(std::to_string(frame)));
+      points.Take(std::to_string(frame));
       game.RunFrame();
     }
     EXPECT_EQ(start.Gain(), billyPack);
@@ -205,6 +201,59 @@ TEST(Purchase, AFailureGrantsNothingAndLeavesTheOfferOpen) {
   EXPECT_EQ(before.Gain(), Wallet());
   EXPECT_EQ(PlayerData::CountTotalIAPClicked.Get(), 1);
   EXPECT_EQ(PlayerData::CountTotalIAPFailed.Get(), 1);
+}
+
+TEST(Purchase, AGrantThatFailsIsTakenBackAndMadeAgainAtTheNextStart) {
+  Driver game;
+  ArriveHome(game);
+  StoreLedger::Charge("Trial", {.id = "coins_1"});
+  bool fails = true;
+  const auto grant = [&](const StorePurchase&) {
+    CurrencyController::EarnCoin(1000);
+    RewardGain::AddRewardCollect(LevelReward{REWARDGAINTYPE::Undo, 1});
+    if (fails) throw std::runtime_error("the pack's popup is missing");
+  };
+  const Wallet before = Wallet::Now();
+  const auto start = [&] {
+    StoreListener store("Trial", grant);
+    store.OpenCatalogue();
+    game.Wait(0.1);
+    store.GrantWaiting();
+  };
+
+  start();
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("coins_1")));
+  EXPECT_EQ(before.Gain(), Wallet());
+  EXPECT_TRUE(RewardGain::RewardGainQueue.empty());
+  EXPECT_EQ(StoreLedger::Unconfirmed("Trial").size(), 1U);
+
+  fails = false;
+  start();
+  EXPECT_EQ(before.Gain(), Wallet{.coins = 1000});
+  EXPECT_EQ(RewardGain::RewardGainQueue.Items().size(), 1U);
+  EXPECT_TRUE(StoreLedger::Unconfirmed("Trial").empty());
+}
+
+TEST(Purchase, OneThatTheBalancesCannotTakeWholeIsRefusedBeforeItIsPaid) {
+  constexpr int kOwed = 600;
+  constexpr int kPack = 1000;
+  Driver game;
+  ArriveHome(game);
+  OwedRewards::Record({REWARDGAINTYPE::Coins, kOwed});
+  for (const bool throughManager : {false, true}) {
+    PlayerData::TotalCoin.Set(INT_MAX - kPack - kOwed + 1);
+    Order("coins_1", throughManager);
+    ASSERT_TRUE(Play(
+        game, "wait 0.1\n expect text \"Your purse is full! Spend some first, then buy more.\""));
+    EXPECT_EQ(OpenSheet<LocalStore>(), nullptr);
+    game.Wait(3);
+  }
+
+  PlayerData::TotalCoin.Set(INT_MAX - kPack - kOwed);
+  Order("coins_1", true);
+  ASSERT_TRUE(Play(game, "wait 0.1\n press LocalStore.Buy\n wait 2"));
+  EXPECT_EQ(PlayerData::TotalCoin.Get(), INT_MAX - kOwed);
+  EXPECT_EQ(PlayerData::CountTotalIAPPurchased.Get(), 0) << "the refusals were counted as sales";
 }
 
 TEST(Purchase, RemovedAdsAreRestoredWithoutCountingASale) {

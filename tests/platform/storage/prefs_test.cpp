@@ -101,6 +101,31 @@ TEST_F(PrefsTest, AKillKeepsWholeFramesOnly) {
   EXPECT_EQ(CoinsAndHintsAfterRestart(), std::pair(40, 1));
 }
 
+TEST_F(PrefsTest, ASavepointTakesBackWhatWasWrittenSinceAndNothingBefore) {
+  {
+    const DataFolder folder(temp.Path());
+    Prefs::SetInt("coins", 100);
+    Prefs::SetInt("gone", 1);
+    Prefs::Commit();
+    Prefs::SetInt("hints", 3);
+    Prefs::Savepoint savepoint;
+    Prefs::SetInt("coins", 140);
+    Prefs::SetInt("coins", 180);
+    Prefs::Delete("gone");
+    Prefs::SetString("new", "x");
+    Prefs::Delete("new");
+    Prefs::SetInt("newer", 2);
+    savepoint.RollBack();
+    EXPECT_THAT(Prefs::Keys(), testing::ElementsAre("coins", "gone", "hints"));
+    EXPECT_EQ(Prefs::GetInt("coins"), 100);
+    EXPECT_EQ(Prefs::GetInt("hints"), 3);
+    Prefs::Commit();
+  }
+  const DataFolder folder(temp.Path());
+  EXPECT_THAT(Prefs::Keys(), testing::ElementsAre("coins", "gone", "hints"));
+  EXPECT_EQ(Prefs::GetInt("coins"), 100);
+}
+
 TEST_F(PrefsTest, WhicheverWriteFailsTheOldOrTheNewStateRemains) {
   int writes = 0;
   for (bool failed = true; failed; ++writes) {

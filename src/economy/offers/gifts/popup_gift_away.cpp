@@ -80,13 +80,14 @@ void PopupGiftAway::Close() {
   });
 }
 
+// The gift is the player's from the tap, or from the end of the video, on: granted only once the
+// popup had gone, it would be lost to a kill while it goes.
 void PopupGiftAway::Claim(int tickets) {
-  OnHide([this, tickets] {
-    if (tickets > 0) AdTicketController::SpendAdTicket(tickets);
-    UserData::UpdateLastGiftAwayReceived(static_cast<int>(_giftType), true);
-    Panel().OnRewarded();
-    Call(_onComplete);
-  });
+  if (IsGone()) return;
+  if (tickets > 0) AdTicketController::SpendAdTicket(tickets);
+  UserData::UpdateLastGiftAwayReceived(static_cast<int>(_giftType), true);
+  Panel().OnRewarded();
+  OnHide([this] { Call(_onComplete); });
 }
 
 void PopupGiftAway::GetFree() {

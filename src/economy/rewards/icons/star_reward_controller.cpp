@@ -1,6 +1,5 @@
 #include "economy/rewards/icons/star_reward_controller.h"
 
-#include "economy/balances/star_controller.h"
 #include "platform/animation/tweens.h"
 #include "platform/layout/binder.h"
 #include "platform/scene/pool.h"
@@ -20,7 +19,7 @@ void StarRewardController::Movement(Vec2 target, Action callBack) {
   MoveTo(target, Duration).OnComplete([this, callBack] {
     Arrive();
     Call(callBack);
-    StarController::EarnStar(1);
+    OwedRewards::Pay(_star);
     HideAfter();
   });
 }
