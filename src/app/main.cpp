@@ -26,6 +26,7 @@ void Play(const LaunchOptions& options) {
   const DataFolder folder(options.data);
   Window window({.title = "Roost", .size = options.size, .icon = Picture::Load("brand/icon")});
   Stage::SetCanvasSize(window.CanvasSize());
+  Device::SetScreen(window.Screen());
   if (!Audio::Open()) std::cerr << "roost: There is no sound device, so the game is silent.\n";
   StartGame();
   RunInWindow(window);

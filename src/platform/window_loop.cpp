@@ -27,6 +27,7 @@ class WindowLoop {
     while (!_closed) {
       const Clock::time_point now = Clock::now();
       Stage::SetCanvasSize(_window.CanvasSize());
+      Device::SetScreen(_window.Screen());
       for (const WindowEvent& event : _window.TakeEvents()) Handle(event);
       Engine::RunFrame(std::chrono::duration<double>(now - previous).count(), [this] { Draw(); });
       previous = now;

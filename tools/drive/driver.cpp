@@ -31,6 +31,8 @@ Driver::Driver(DriverOptions options) : _options(std::move(options)) {
   Device::SetLanguage(_options.language);
   Network::SetReachable(!_options.offline);
   Stage::SetCanvasSize(CanvasSizeFor(_options.size));
+  // A phone of the base density, so that `--size` alone decides whether the screen is short.
+  Device::SetScreen({.pixels = _options.size, .dpi = Device::kBaseDpi});
   if (!_options.content.empty()) Content::SetRoot(_options.content);
   if (!_options.data.empty()) _folder.emplace(_options.data);
   Backend::UseFile(_options.backend);

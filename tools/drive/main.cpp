@@ -35,7 +35,15 @@ int RunCommands(Driver& driver, std::istream& input, bool isScript) {
   int status = EXIT_SUCCESS;
   for (std::string line; std::getline(input, line);) {
     if (Trim(line).empty() || Trim(line).starts_with('#')) continue;
-    const Json reply = driver.Execute(line);
+    Json reply;
+    try {
+      reply = driver.Execute(line);
+    } catch (const FatalError& error) {
+      // Whoever reads the answers learns why the game ended before it goes.
+      const Json::Object last{{"ok", false}, {"faults", FaultCount()}, {"error", error.what()}};
+      std::cout << Json(last).ToString() << std::endl;
+      throw;
+    }
     std::cout << reply.ToString() << std::endl;
     if (reply["ok"].AsBool()) continue;
     status = EXIT_FAILURE;

@@ -83,6 +83,8 @@ std::optional<ProvedLevel> TryPlan(TableKind table, int number, const Plan& plan
     byDistance.emplace(std::abs(winRate - plan.winRate), std::move(level));
   }
   for (const auto& [distance, level] : byDistance) {
+    // The game refuses to start on a row that it cannot play.
+    if (!level.Problem().empty()) continue;
     const Terms terms(level, table);
     const auto proof = Prove(level, terms);
     if (!proof || !SurvivesCages(level, terms, *proof)) continue;

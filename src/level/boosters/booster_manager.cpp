@@ -11,7 +11,7 @@ namespace roost {
 ROOST_COMPONENT(BoosterManager);
 
 void BoosterManager::Counter::Bind(Binder& bind, const std::string& prefix) {
-  bind.Field(prefix + "Container", container);
+  bind.Field(prefix + "Toast", container);
   bind.Field(prefix + "AdIcon", adIcon);
   bind.Field(prefix + "Number", number);
   bind.Field(prefix + "NumberValue", numberValue);

@@ -38,6 +38,7 @@ class BoosterManager : public SingletonComponent<BoosterManager> {
     void ShowNumber(int stock) const;
     void ShowAdIcon() const;
 
+    /// Where a "+N" rises.
     Ref<Node> container;
     Ref<Node> adIcon;
     Ref<Node> number;

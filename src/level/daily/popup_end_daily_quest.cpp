@@ -45,6 +45,7 @@ void PopupEndDailyQuest::Bind(Binder& bind) {
   bind.Handler("OnClickHome", &PopupEndDailyQuest::OnClickHome);
   bind.Handler("OnNoThanksClick", &PopupEndDailyQuest::OnNoThanksClick);
   bind.Handler("OnVideoRewardClick", &PopupEndDailyQuest::OnVideoRewardClick);
+  bind.Handler("Close", &PopupEndDailyQuest::Close);
 }
 
 void PopupEndDailyQuest::Show(bool isCompleteQuest) {
@@ -61,7 +62,8 @@ void PopupEndDailyQuest::Show(bool isCompleteQuest) {
 void PopupEndDailyQuest::OnFirstActive() { _isCompleteQuest ? QuestCompleted() : QuestFailed(); }
 
 void PopupEndDailyQuest::QuestFailed() {
-  for (const Ref<Node>& node : {_winFirework, _btnNext, _headerWin}) node->SetActive(false);
+  HideFireworks();
+  for (const Ref<Node>& node : {_btnNext, _headerWin}) node->SetActive(false);
   _btnRestart->SetActive(true);
   _headerLose->SetActive(true);
   _bird->Play(_failedClip, true);
@@ -69,7 +71,7 @@ void PopupEndDailyQuest::QuestFailed() {
 }
 
 void PopupEndDailyQuest::QuestCompleted() {
-  Run(ShowFireworks());
+  _fireworkTimer = Run(ShowFireworks());
   if (auto* quests = DailyQuestManager::Find()) quests->CompleteQuest();
   if (DailyQuestManager::canAcceptDailyQuest()) return;
 
@@ -86,22 +88,38 @@ Steps PopupEndDailyQuest::ShowFireworks() {
   SoundManager::Instance().PlaySfxRewind(_fireworkSfx);
 }
 
+void PopupEndDailyQuest::HideFireworks() {
+  for (const Ref<Node>& firework : {_winFirework, _delayFirework}) firework->SetActive(false);
+}
+
+void PopupEndDailyQuest::Close() {
+  _fireworkTimer.Stop();
+  HideFireworks();
+  _buttonHome->SetActive(false);
+}
+
 void PopupEndDailyQuest::NextLevel() {
-  Hide();
+  Leave();
   if (auto* quests = DailyQuestManager::Find()) quests->SetCurrentQuest();
 }
 
 void PopupEndDailyQuest::Restart() {
   if (auto* game = GameManager::Find()) game->Replay();
-  Hide();
+  Leave();
 }
 
 void PopupEndDailyQuest::OnClickHome() {
-  Hide([] {
+  Leave([] {
     GameManager* game = GameManager::Find();
     // A won level ignores its Home button.
     if (game) game->IsWon ? game->LoadScene("Home") : game->Home();
   });
+}
+
+// No firework is heard over what comes next.
+void PopupEndDailyQuest::Leave(Action then) {
+  _fireworkTimer.Stop();
+  Hide(std::move(then));
 }
 
 void PopupEndDailyQuest::OnVideoRewardClick() {

@@ -19,6 +19,9 @@ class PopupEndDailyQuest : public SingletonPopup<PopupEndDailyQuest> {
   void OnClickHome();
   void OnNoThanksClick() { Claim(false); }
   void OnVideoRewardClick();
+  /// Ends the celebration: no firework goes off or is heard after this, and the Home button goes.
+  void Close();
+  void HideFireworks();
 
   void ShowSample() override { Show(true); }
 
@@ -29,6 +32,7 @@ class PopupEndDailyQuest : public SingletonPopup<PopupEndDailyQuest> {
   void QuestFailed();
   Steps ShowFireworks();
   void Claim(bool isDoubled);
+  void Leave(Action then = {});
 
   Ref<Node> _winFirework;
   Ref<Node> _delayFirework;
@@ -43,6 +47,7 @@ class PopupEndDailyQuest : public SingletonPopup<PopupEndDailyQuest> {
   SoundClip _fireworkSfx;
   SoundClip _loseClip;
 
+  StepsHandle _fireworkTimer;
   GameReward _questReward;
   bool _isCompleteQuest = false;
 };

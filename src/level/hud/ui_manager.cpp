@@ -19,8 +19,8 @@
 #include "level/tutorial/tutorial_manager.h"
 #include "platform/animation/clip_player.h"
 #include "platform/animation/tweens.h"
+#include "platform/core/device.h"
 #include "platform/layout/binder.h"
-#include "platform/scene/stage.h"
 #include "platform/ui/button.h"
 #include "platform/ui/group.h"
 #include "platform/ui/label.h"
@@ -29,9 +29,6 @@ namespace roost {
 namespace {
 
 using Entry = ButtonRow::Entry;
-
-/// The canvas stands for the screen, and has no density of its own.
-constexpr float kCanvasDpi = 160;
 
 constexpr float kUndoPollDelay = 0.5;
 constexpr float kUndoPollInterval = 0.1;
@@ -114,7 +111,8 @@ void UIManager::OnCreate() {
   });
   ActionEvent::OnChangeScene(SCENE::GAME_PLAY);
   _boardRestingY = _branchContainer->anchoredPosition.y;
-  IsResolution = HudRules::IsShortScreen(Stage::CanvasSize().y, kCanvasDpi);
+  const Device::ScreenMetrics screen = Device::Screen();
+  IsResolution = HudRules::IsShortScreen(screen.pixels.y, screen.dpi);
 }
 
 void UIManager::OnFirstActive() {

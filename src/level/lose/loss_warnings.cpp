@@ -8,6 +8,7 @@
 #include "level/board/game_manager.h"
 #include "level/win/event_bird_rewards.h"
 #include "platform/core/format.h"
+#include "platform/core/numbers.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/label.h"
 
@@ -80,7 +81,7 @@ void LossWarnings::ListEventBirds() {
 
 void LossWarnings::ListWinStreak() {
   const int target = LuckyWheelDataManager::GetTarget();
-  const int streak = GameManager::Instance().TempLuckyWheelAmount + 1;
+  const int streak = SaturatingAdd(GameManager::Instance().TempLuckyWheelAmount, 1);
   _textWinStreakFrom->SetText(Format("<color=green>{0}</color>/{1}", streak, target));
   _textWinStreakTo->SetText(Format("0/{0}", target));
 }

@@ -1,6 +1,7 @@
 #include "level/rules/deal.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -23,6 +24,30 @@ std::size_t CountColours(Cells cells) {
 }
 
 }  // namespace
+
+std::string WaveProblem(Cells cells, int branches, int slots) {
+  if (branches < 1 || branches > kMostBranches) {
+    return std::to_string(branches) + " branches, where 1 to " + std::to_string(kMostBranches) +
+           " fit";
+  }
+  if (slots < 1) return std::to_string(slots) + " slots a branch";
+  if (std::ssize(cells) != std::int64_t{branches} * slots) {
+    return std::to_string(cells.size()) + " cells for " + std::to_string(branches) + " x " +
+           std::to_string(slots) + " slots";
+  }
+  std::map<int, int> birds;
+  for (const int id : cells) {
+    if (id != kEmptyCell) ++birds[id];
+  }
+  if (birds.empty()) return "no birds";
+  for (const auto& [id, count] : birds) {
+    if (count % slots != 0) {
+      return std::to_string(count) + " birds of id " + std::to_string(id) +
+             ", which fill no whole branches of " + std::to_string(slots);
+    }
+  }
+  return {};
+}
 
 int CountMoves(Cells cells, int slots, bool hidden) {
   std::vector<int> birds(cells.begin(), cells.end());

@@ -7,7 +7,7 @@ bool NoMoveLeft(std::span<const Branch> branches, int waveSlots) {
     if (from.caged || !from.live || IsComplete(from.birds, waveSlots)) return false;
     if (from.birds.empty() || from.superMoveOnTop) return true;
     return std::ranges::any_of(branches, [&](const Branch& to) {
-      return &to != &from && to.live && TakesWholeRun(from.birds, to);
+      return &to != &from && to.live && !to.caged && TakesWholeRun(from.birds, to);
     });
   });
 }

@@ -58,8 +58,8 @@ inline bool TakesWholeRun(Birds from, const Branch& to) {
   return to.birds.empty() || (TopType(from) == to.birds.back() && TopRun(from) <= FreeSlots(to));
 }
 
-/// The lose test. Moving only a part of a run does not count as a move left; moving onto a caged
-/// branch does.
+/// The lose test. Moving only a part of a run does not count as a move left, and neither does
+/// moving onto a caged branch, which takes no birds until it opens.
 bool NoMoveLeft(std::span<const Branch> branches, int waveSlots);
 
 /// In a hidden-bird level, whether the bird dealt into `slot` (0 at the bottom) starts in an egg.

@@ -5,6 +5,7 @@
 
 #include "level/rules/deal.h"
 #include "platform/core/content.h"
+#include "platform/core/format.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/parse.h"
@@ -88,6 +89,20 @@ TAGLEVEL Level::DifficultyTag() const {
   return TAGLEVEL::NONE;
 }
 
+std::string Level::Problem() const {
+  if (datas.empty()) return "no wave";
+  if (branch.size() != datas.size() || branchVolume.size() != datas.size()) {
+    return Format("{0} waves of birds, with {1} branch counts and {2} slot counts", datas.size(),
+                  branch.size(), branchVolume.size());
+  }
+  for (int wave = 0; wave < WaveCount(); ++wave) {
+    const std::string problem =
+        Rules::WaveProblem(getLevelData(wave), getBranch(wave), getSlot(wave));
+    if (!problem.empty()) return Format("wave {0}: {1}", wave + 1, problem);
+  }
+  return {};
+}
+
 MODEGAME Level::GetModeType(std::string_view text) {
   if (text == "Move Limit") return MODEGAME::Move_Limit;
   if (text == "Time Limit") return MODEGAME::Time_Limit;
@@ -107,10 +122,14 @@ std::vector<Level> ReadLevelTable(std::string_view path) {
   if (!rows.IsArray()) throw ContentError(path, 0, "the table is not a list of rows");
   levels.reserve(rows.Items().size());
   for (const Json& row : rows.Items()) {
+    const std::string number = std::to_string(levels.size() + 1);
     try {
       levels.emplace_back(row);
     } catch (const JsonError& error) {
-      throw ContentError(path, 0, "row " + std::to_string(levels.size() + 1) + ": " + error.what());
+      throw ContentError(path, 0, "row " + number + ": " + error.what());
+    }
+    if (std::string problem = levels.back().Problem(); !problem.empty()) {
+      throw ContentError(path, 0, "row " + number + " cannot be played: " + problem);
     }
   }
   return levels;

@@ -32,6 +32,8 @@ struct Level {
   int CountMoves(bool hidden) const;
   /// The tag of the first wave that has one.
   TAGLEVEL DifficultyTag() const;
+  /// Why the row cannot be played, naming the wave; empty when it can.
+  std::string Problem() const;
 
   static MODEGAME GetModeType(std::string_view text);
 
@@ -54,7 +56,7 @@ struct LevelDataSO {
 };
 
 /// The rows of a table among the content; none when it is absent or blank. Throws `ContentError`,
-/// naming the file and the row, when one is malformed.
+/// naming the file and the row, when one is malformed or cannot be played.
 std::vector<Level> ReadLevelTable(std::string_view path);
 
 }  // namespace roost

@@ -9,6 +9,7 @@
 #include "framework/helpers/list_helpers.h"
 #include "level/rules/deal.h"
 #include "level/rules/progression.h"
+#include "platform/core/content.h"
 #include "platform/core/fault.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
@@ -30,13 +31,25 @@ std::vector<int> DistinctIds(const std::vector<int>& cells, int lowest, int high
   return ids;
 }
 
+/// Without its levels the game would deal empty boards and take lives for them.
+[[noreturn]] void Fail(const std::string& problem) {
+  Log::Error(problem);
+  throw FatalError(problem);
+}
+
 }  // namespace
 
 void NewLevelData::ReadLocalData() {
   for (const int index : {kMain, kChallenging}) {
     ClearLevelData(index);
     std::vector<Level>& levels = _levelDataSO[index].levels;
-    Guarded([&] { levels = ReadLevelTable(kTableFiles[index]); });
+    try {
+      levels = ReadLevelTable(kTableFiles[index]);
+    } catch (const ContentError& error) {
+      Fail(error.what());
+    }
+    if (index == kMain && levels.empty())
+      Fail(Format("{0}: there is no level", kTableFiles[index]));
     if (!levels.empty()) Log::Info(Format("[{0}] Read LevelData successfully!", index));
   }
   AppConfig::LevelDataLoaded = true;

@@ -8,11 +8,12 @@ namespace roost {
 
 /// The two level tables, the main one and the challenging one, which the data hub reads once. It
 /// owns the records, and formats one in place as it hands it out for play. An index beyond the main
-/// table is logged and held within it; an empty table gives no record.
+/// table is logged and held within it; an empty challenging table gives no record.
 class NewLevelData {
  public:
-  /// Reads both tables, then raises `AppConfig::LevelDataLoaded`. A malformed table is a fault, and
-  /// stays empty.
+  /// Reads both tables, then raises `AppConfig::LevelDataLoaded`. A table that is malformed or
+  /// holds a row that cannot be played, or a main table without levels, throws `FatalError`, naming
+  /// the file and the row.
   static void ReadLocalData();
   static void ClearLevelData(int index);
 

@@ -7,6 +7,7 @@ namespace roost::Device {
 namespace {
 
 std::string chosenLanguage;
+ScreenMetrics screen;
 
 std::string LocaleName() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -25,6 +26,10 @@ std::string Language() {
 }
 
 void SetLanguage(std::string code) { chosenLanguage = std::move(code); }
+
+ScreenMetrics Screen() { return screen; }
+
+void SetScreen(ScreenMetrics metrics) { screen = metrics; }
 
 std::string AppVersion() { return ROOST_VERSION; }
 

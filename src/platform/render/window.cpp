@@ -126,6 +126,15 @@ Window::~Window() { counters = {}; }
 
 Vec2 Window::CanvasSize() const { return CanvasSizeFor(_backend->Pixels()); }
 
+Device::ScreenMetrics Window::Screen() const {
+  float dpi = 0;
+  const int display = SDL_GetWindowDisplayIndex(_backend->window.get());
+  if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) {
+    dpi = Device::kBaseDpi;
+  }
+  return {.pixels = _backend->Pixels(), .dpi = dpi};
+}
+
 void Window::Draw(const DrawList& list) {
   counters = _backend->renderer.Draw(list, Viewport(_backend->Pixels()));
   if (_backend->offscreen) {

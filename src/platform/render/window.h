@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/device.h"
 #include "platform/core/geometry.h"
 #include "platform/render/draw_list.h"
 
@@ -65,6 +66,9 @@ class Window {
   ~Window();
 
   Vec2 CanvasSize() const;
+  /// Its real pixels and the density of the display that it is on; a display that does not say
+  /// counts as of the base density.
+  Device::ScreenMetrics Screen() const;
 
   void Draw(const DrawList& list);
 

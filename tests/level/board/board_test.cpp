@@ -137,6 +137,21 @@ TEST_F(BoardTest, ACageRefusesTapsUntilItsMovesAreMade) {
   EXPECT_EQ(Game().HoldingBird, Branch(caged).GetLastBird());
 }
 
+TEST_F(BoardTest, ABoardWhoseOnlyMoveWouldLandOnACageIsLost) {
+  Deal({{3, {{0, 2}, {1, 3, 2}, {0, 3, 1}, {2, 3, 0}, {1}}}}, "CLASSIC", kCagedLevel);
+  // The first branch takes the cage, whichever the deal chose.
+  for (int i = 0; i < 5; ++i) {
+    Branch(i).branchType = i == 0 ? BranchType::LOCK : BranchType::DEFAULT;
+    Branch(i).AmountToUnlockBox = 3;
+    Branch(i).UpdateLockedBox();
+  }
+  Do("wait 2.5");
+  Move(2, 4);
+  EXPECT_EQ(Game().StateGame(), StateGame::LOSE);
+  EXPECT_EQ(Branch(0).MovesToUnlock(), 2);
+  Do("until button PopupContinue.KeepPlaying");
+}
+
 TEST_F(BoardTest, AnUndoThatCompletesAHiddenBranchCountsIt) {
   Deal({{2, {{0, 0}, {1, 1}, {}, {}}}}, "HIDDEN_BIRD");
   EXPECT_THAT(Birds(0), ElementsAre(kEgg, 0));

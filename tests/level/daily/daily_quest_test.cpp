@@ -3,6 +3,7 @@
 #include "data/player/player_data.h"
 #include "level/daily/daily_quest_manager.h"
 #include "level/daily/popup_end_daily_quest.h"
+#include "platform/audio/audio.h"
 #include "support/play.h"
 
 namespace roost {
@@ -63,6 +64,31 @@ TEST(DailyQuest, TheDaysLastQuestPaysOnce) {
   EXPECT_GT(paid, before);
   popup.OnNoThanksClick();
   EXPECT_EQ(boosters(), paid);
+}
+
+TEST(DailyQuest, ClosingTheEndPopupSilencesItsFireworks) {
+  Driver game;
+  ASSERT_TRUE(Play(game, "level 6\n until board"));
+  DailyQuestManager::Instance().SetCurrentQuest();
+  const auto fireworkHeard = [] { return Contains("SFX/firework"); };
+
+  PopupEndDailyQuest::Instance().Show(true);
+  ASSERT_TRUE(Play(game, "wait 3.5"));
+  EXPECT_THAT(Audio::TakePlayed(), fireworkHeard());
+  ASSERT_TRUE(Play(game, "press PopupEndDailyQuest.NextLevel\n wait 1"));
+
+  auto& popup = PopupEndDailyQuest::Instance();
+  popup.Show(true);
+  ASSERT_TRUE(Play(game, "wait 1.5"));
+  const Node& firework = *popup.GetNode().Find("delayFirework");
+  EXPECT_TRUE(firework.IsActive());
+  popup.Close();
+  ASSERT_TRUE(Play(game, "wait 3"));
+  EXPECT_THAT(Audio::TakePlayed(), Not(fireworkHeard()));
+  EXPECT_FALSE(firework.IsActive());
+  EXPECT_FALSE(popup.GetNode().Find("winFirework")->IsActive());
+  EXPECT_FALSE(Play(game, "press PopupEndDailyQuest.OnClickHome"));
+  EXPECT_TRUE(Play(game, "press PopupEndDailyQuest.NextLevel"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "level/board/game_manager.h"
 #include "level/boosters/purchase_popups.h"
 #include "level/branch/noti_check_move_controller.h"
+#include "level/branch/tube.h"
 #include "level/hud/hud_rules.h"
 #include "level/hud/ui_controller.h"
 #include "level/hud/ui_manager.h"
@@ -56,6 +57,21 @@ class Hud : public testing::Test {
 TEST(HudRules, ShortScreensRoundTheDensityToEven) {
   EXPECT_TRUE(HudRules::IsShortScreen(1920, 480));
   EXPECT_FALSE(HudRules::IsShortScreen(1920, 400));
+}
+
+TEST(HudScreen, OnlyAShortScreenMakesRoomForTheHintPanel) {
+  for (const auto& [pixels, rises] : {std::pair{Vec2{360, 640}, true}, {Vec2{1080, 1920}, false}}) {
+    EXPECT_TRUE(InOwnRun([&] {
+      Driver game({.size = pixels});
+      ASSERT_TRUE(Play(game, "pref hint_number 3\n level 6\n until board\n wait 2"));
+      const Node& branch = GameManager::Instance().Branches.front()->GetNode();
+      const float resting = branch.WorldPosition().y;
+      ASSERT_TRUE(Play(game, "press GameManager.Hint\n wait 1"));
+      EXPECT_EQ(branch.WorldPosition().y > resting, rises);
+      ASSERT_TRUE(Play(game, "press GameManager.UnHint\n wait 1"));
+      EXPECT_EQ(branch.WorldPosition().y, resting);
+    })) << pixels.y;
+  }
 }
 
 TEST_F(Hud, TheFirstLevelHasNoButtonsButSkip) {

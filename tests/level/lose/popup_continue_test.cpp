@@ -108,5 +108,18 @@ TEST_F(ContinueTest, ARetryNeedsALifeUnlessLivesAreInfinite) {
   EXPECT_EQ(PlayerData::TotalAttempt.Get(), 2);
 }
 
+TEST(ContinueWarnings, AStreakAtTheStoredLimitIsShownWithoutOverflowing) {
+  Driver game;
+  ASSERT_TRUE(Play(game, R"(
+    pref KEY_EVENT_LUCKY_WHEEL_CURRENT_AMOUNT 2147483647
+    level 31
+    until board
+    press GameManager.Home
+    until button PopupContinue.Home
+    press PopupContinue.Home
+    press PopupContinue.Home
+    expect text 2147483647/)"));
+}
+
 }  // namespace
 }  // namespace roost

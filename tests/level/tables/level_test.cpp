@@ -28,12 +28,18 @@ TEST(Level, AMalformedRowIsNamedAndAnAbsentTableIsEmpty) {
   const std::string folder = testing::TempDir() + "roost-level-" + std::to_string(getpid());
   std::filesystem::create_directories(folder);
   Content::SetOverlay(folder);
-  for (const char* data : {R"("data":"x",)", R"("data":"12",)", ""}) {
-    const char* rest = R"("level":"1","branch":"","branchSlot":"","move":""})";
-    std::ofstream(folder + "/bad.json")
-        << R"([{"data":"0",)" << rest << ",{" << data << rest << "]";
+  const char* good = R"("level":"1","branch":"1","branchSlot":"2","data":"0,0","move":"")";
+  for (const char* bad :
+       {R"("level":"2","branch":"1","branchSlot":"2","data":"x,0","move":"")",
+        R"("level":"2","branch":"1","branchSlot":"2","data":"12,12","move":"")",
+        R"("level":"2","branch":"1","branchSlot":"2","data":"0,0")",
+        R"("level":"2","branch":"1","branchSlot":"2","data":"0,1","move":"")",
+        R"("level":"2","branch":"","branchSlot":"2","data":"0,0","move":"")",
+        R"("level":"2","branch":"99999","branchSlot":"2","data":"0,0","move":"")"}) {
+    std::ofstream(folder + "/bad.json") << "[{" << good << "},{" << bad << "}]";
     EXPECT_THAT([] { ReadLevelTable("bad.json"); },
-                testing::ThrowsMessage<ContentError>(testing::ContainsRegex("bad.json.*row 2")));
+                testing::ThrowsMessage<ContentError>(testing::ContainsRegex("bad.json.*row 2")))
+        << bad;
   }
   EXPECT_TRUE(ReadLevelTable("absent.json").empty());
   std::filesystem::remove_all(folder);

@@ -6,6 +6,7 @@
 #include "data/player/player_data.h"
 #include "framework/global_setting.h"
 #include "platform/core/content.h"
+#include "platform/core/fault.h"
 #include "support/temp_folder.h"
 
 namespace roost {
@@ -25,7 +26,9 @@ class LevelTables : public testing::Test {
  private:
   static std::string Table(const std::string& cells) {
     if (cells.empty()) return "";
-    return R"([{"level":"1","branch":"2","branchSlot":"4","move":"","data":")" + cells + R"("}])";
+    const std::string branches = std::to_string(std::ranges::count(cells, ',') / 4 + 1);
+    return R"([{"level":"1","branch":")" + branches + R"(","branchSlot":"4","move":"","data":")" +
+           cells + R"("}])";
   }
 
   TempFolder _folder;
@@ -33,10 +36,12 @@ class LevelTables : public testing::Test {
 
 TEST_F(LevelTables, AnUnmetBirdTakesAColourThatLeavesNoBranchSorted) {
   PlayerData::HighestLevel.Set(4);
-  Load("0,5,5,0,1,0,1,5");
-  EXPECT_THAT(NewLevelData::getLevel(0)->getLevelData(0), ElementsAre(0, 1, 1, 0, 1, 0, 1, 1));
-  Load("0,5,5,0,1,5,1,5");
-  EXPECT_THAT(NewLevelData::getLevel(0)->getLevelData(0), ElementsAre(0, 5, 5, 0, 1, 5, 1, 5));
+  Load("0,5,5,0,1,0,1,5,5,1,0,1");
+  EXPECT_THAT(NewLevelData::getLevel(0)->getLevelData(0),
+              ElementsAre(0, 1, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1));
+  Load("0,5,5,0,1,5,1,5,0,1,0,1");
+  EXPECT_THAT(NewLevelData::getLevel(0)->getLevelData(0),
+              ElementsAre(0, 5, 5, 0, 1, 5, 1, 5, 0, 1, 0, 1));
 }
 
 TEST_F(LevelTables, MovesAreCountedAfreshForTheModeAndForChallenges) {
@@ -54,6 +59,21 @@ TEST_F(LevelTables, AnIndexIsHeldWithinTheTableAndAnEmptyTableGivesNothing) {
   EXPECT_EQ(NewLevelData::getLevel(9999), &NewLevelData::getListLevel()[0]);
   EXPECT_EQ(NewLevelData::getLevel(-1), &NewLevelData::getListLevel()[0]);
   EXPECT_EQ(NewLevelData::GetChallengingLevel(), nullptr);
+}
+
+TEST_F(LevelTables, ATableThatCannotBePlayedStopsTheGameNamingFileAndRow) {
+  for (const auto& [cells, problem] :
+       {std::pair{"0,1,0,1,1,0,1,x", "tables/levels.json: row 1"},
+        {"0,1,0,1,1,0,1,1", "tables/levels.json: row 1 cannot be played"},
+        {"", "tables/levels.json: there is no level"}}) {
+    AppConfig::LevelDataLoaded = false;
+    EXPECT_THAT([&] { Load(cells); },
+                testing::ThrowsMessage<FatalError>(testing::HasSubstr(problem)));
+    EXPECT_FALSE(AppConfig::LevelDataLoaded);
+  }
+  EXPECT_THAT([&] { Load("0,1,0,1,1,0,1,0", "0,1,0,1,1,0,1,1"); },
+              testing::ThrowsMessage<FatalError>(
+                  testing::HasSubstr("tables/challenge_levels.json: row 1 cannot be played")));
 }
 
 }  // namespace

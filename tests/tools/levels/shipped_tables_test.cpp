@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "level/rules/deal.h"
 #include "level/rules/progression.h"
 #include "levels/dice.h"
 #include "levels/solver.h"
@@ -28,15 +29,15 @@ void ExpectSoundWave(const Level& level, int wave, int maxBirdId, bool blind) {
   const std::vector<int>& cells = level.getLevelData(wave);
   const int slots = level.getSlot(wave);
   const int branches = level.getBranch(wave);
-  ASSERT_TRUE(slots >= 3 && slots <= 6 && branches <= 14);
-  ASSERT_EQ(std::ssize(cells), slots * branches);
+  ASSERT_EQ(Rules::WaveProblem(cells, branches, slots), "");
+  ASSERT_TRUE(slots >= 3 && slots <= 6);
   EXPECT_GE(branches, level.getBranch(std::max(0, wave - 1)));
 
   std::map<int, int> birds;
   for (const int id : cells) ++birds[id];
   const int empties = birds[Rules::kEmptyCell] / slots;
   birds.erase(Rules::kEmptyCell);
-  for (const auto& [id, count] : birds) EXPECT_TRUE(id <= maxBirdId && count % slots == 0) << id;
+  for (const auto& [id, count] : birds) EXPECT_LE(id, maxBirdId);
   EXPECT_GE(empties, blind && birds.size() >= 8 ? 3 : 1);
 
   if (level.level == 1 && wave == 0) return;
