@@ -38,8 +38,10 @@ TEST(Start, ADamagedSaveIsToldOfAndPlayGoesOn) {
   ASSERT_TRUE(DamageFirstLogFrame(data.File("prefs.db-wal")));
   ASSERT_TRUE(InOwnRun([&] {
     Driver game({.data = data.Path()});
-    ASSERT_TRUE(Play(game, "wait 1\n expect text \"Part of your saved progress was damaged. A copy is kept.\"\n"
-                           "until loaded"));
+    ASSERT_TRUE(
+        Play(game,
+             "wait 1\n expect text \"Part of your saved progress was damaged. A copy is kept.\"\n"
+             "until loaded"));
   }));
   EXPECT_TRUE(std::filesystem::exists(data.File("prefs.db.damaged-1-wal")));
 }

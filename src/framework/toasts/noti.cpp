@@ -46,9 +46,9 @@ void Noti::ShowNoti(const std::string& content, std::optional<float> seconds) {
   _notiTrans->SetActive(true);
   _notiContent->SetText(content);
   const float shown = seconds.value_or(_delay);
-  Tweens::AnchorPosY(_notiTrans, _endPos, _duration).SetEase(Ease::OutBack).OnComplete([this, shown] {
-    After(shown, [this] { HideToast(); });
-  });
+  Tweens::AnchorPosY(_notiTrans, _endPos, _duration)
+      .SetEase(Ease::OutBack)
+      .OnComplete([this, shown] { After(shown, [this] { HideToast(); }); });
 }
 
 void Noti::HideToast() {

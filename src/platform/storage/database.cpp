@@ -125,9 +125,9 @@ void Database::Check(int status) {
       status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
   // Where the disk ran out, SQLite often reports no more than an I/O error.
   const int systemError = sqlite3_system_errno(_connection.get());
-  const bool isNoRoom = (status & 0xff) == SQLITE_FULL ||
-                        ((status & 0xff) == SQLITE_IOERR &&
-                         (systemError == ENOSPC || systemError == EDQUOT));
+  const bool isNoRoom =
+      (status & 0xff) == SQLITE_FULL ||
+      ((status & 0xff) == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT));
   const DatabaseError error(sqlite3_errmsg(_connection.get()), isDamage, isNoRoom);
   if (isDamage) LeaveUntouchedOnClose(_connection.get());
   throw error;

@@ -135,9 +135,9 @@ bool Commit() {
     return false;
   }
   if (std::exchange(trouble, std::nullopt)) {
+    DataFolder::SetShortOfRoom(false);
     Log::Info("Progress is being saved again");
     notices.push_back(SaveNotice::Saving);
-    DataFolder::SetShortOfRoom(false);
   }
   uncommitted.clear();
   return true;

@@ -32,9 +32,10 @@ PrefsFile::PrefsFile(std::string path, Values& values) : _path(std::move(path)) 
       break;
     } catch (const DatabaseError& error) {
       if (error.isNoRoom) {
-        Announce(Format("There is no room on the disk for {0}: {1}. Going on without saving until "
-                        "there is.",
-                        _path, error.what()));
+        Announce(
+            Format("There is no room on the disk for {0}: {1}. Going on without saving until "
+                   "there is.",
+                   _path, error.what()));
         values = ReadWithoutRoom();
         return;
       }
@@ -105,9 +106,10 @@ PrefsFile::Values PrefsFile::Read(Database& database) {
 void PrefsFile::KeepDamagedLog() {
   _wasDamaged = true;
   const std::string aside = DamagedFile::KeepCopy(_path);
-  Announce(Format("The write-ahead log of {0} is damaged, and the progress after the damage is "
-                  "lost. Both are kept as {1} and {1}-wal. Going on with what could be read.",
-                  _path, aside));
+  Announce(
+      Format("The write-ahead log of {0} is damaged, and the progress after the damage is "
+             "lost. Both are kept as {1} and {1}-wal. Going on with what could be read.",
+             _path, aside));
 }
 
 void PrefsFile::ReplaceDamagedFile(bool useBackup) {

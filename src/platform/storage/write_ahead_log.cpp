@@ -40,7 +40,8 @@ struct Checksum {
 Checksum Continue(Checksum sum, Bytes bytes, bool isBigEndian) {
   for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
     sum.first += (isBigEndian ? BigEndian(bytes, at) : LittleEndian(bytes, at)) + sum.second;
-    sum.second += (isBigEndian ? BigEndian(bytes, at + 4) : LittleEndian(bytes, at + 4)) + sum.first;
+    sum.second +=
+        (isBigEndian ? BigEndian(bytes, at + 4) : LittleEndian(bytes, at + 4)) + sum.first;
   }
   return sum;
 }

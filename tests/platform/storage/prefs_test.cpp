@@ -62,7 +62,8 @@ class PrefsTest : public testing::Test {
     fs::remove_all(temp.File(folderName));
     fs::create_directories(temp.File(folderName));
     for (const char* name : {"prefs.db", "prefs.db-wal"}) {
-      if (fs::exists(temp.File(name))) fs::copy_file(temp.File(name), temp.File(folderName) + "/" + name);
+      if (fs::exists(temp.File(name)))
+        fs::copy_file(temp.File(name), temp.File(folderName) + "/" + name);
     }
   }
 
@@ -156,7 +157,8 @@ TEST_F(PrefsTest, OnAFullDiskTheGameStartsFromWhatItReadAndTheLogsGiveWay) {
       folder.emplace(temp.Path());
       EXPECT_EQ(Prefs::GetInt("coins"), 100);
       EXPECT_THAT(Prefs::TakeNotices(), testing::ElementsAre(SaveNotice::NoRoom));
-      EXPECT_FALSE(fs::exists(temp.File("roost.1.log")) || fs::exists(temp.File("services.1.jsonl")));
+      EXPECT_FALSE(fs::exists(temp.File("roost.1.log")) ||
+                   fs::exists(temp.File("services.1.jsonl")));
       Log::Error("while the disk is full");
       BuyHint();
       EXPECT_FALSE(Prefs::Commit());

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "platform/outside/backend/account_store.h"
-#include "platform/outside/backend/device_id.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "platform/outside/backend/account_store.h"
+#include "platform/outside/backend/device_id.h"
 #include "platform/outside/service_log.h"
 #include "platform/storage/damaged_file.h"
 #include "platform/storage/data_folder.h"
@@ -28,9 +28,10 @@ void OpenStore(const std::string& file) {
   } catch (const DatabaseError& error) {
     if (!error.isDamage || file == ":memory:") throw;
     const std::string aside = DamagedFile::SetAside(file);
-    Log::Error(Format("The backend's file {0} is damaged: {1}. It is kept as {2}, and a new one "
-                      "is made.",
-                      file, error.what(), aside));
+    Log::Error(
+        Format("The backend's file {0} is damaged: {1}. It is kept as {2}, and a new one "
+               "is made.",
+               file, error.what(), aside));
     store.emplace(file);
   }
 }
