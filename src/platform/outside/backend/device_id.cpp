@@ -4,6 +4,7 @@
 #include <glib.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -34,7 +35,9 @@ void Keep(const std::string& path, const std::string& id) {
   bool kept = file >= 0 && write(file, id.data(), id.size()) == std::ssize(id);
   if (file >= 0) kept = close(file) == 0 && kept;
   kept = kept && std::rename(draft.c_str(), path.c_str()) == 0;
-  if (!kept) Log::Error("Cannot keep the device id, so this account lasts for this run only");
+  if (kept) return;
+  unlink(draft.c_str());
+  Log::Error("Cannot keep the device id, so this account lasts for this run only");
 }
 
 /// The old id may be all that leads back to the player's account, so it is never overwritten.
