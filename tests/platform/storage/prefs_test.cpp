@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/outside/service_log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/database.h"
 #include "platform/storage/stored_record.h"
@@ -160,6 +161,7 @@ TEST_F(PrefsTest, OnAFullDiskTheGameStartsFromWhatItReadAndTheLogsGiveWay) {
       EXPECT_FALSE(fs::exists(temp.File("roost.1.log")) ||
                    fs::exists(temp.File("services.1.jsonl")));
       Log::Error("while the disk is full");
+      ServiceLog::Record(Service::Analytics, "WhileTheDiskIsFull");
       BuyHint();
       EXPECT_FALSE(Prefs::Commit());
       EXPECT_FALSE(Prefs::Commit());
@@ -168,10 +170,13 @@ TEST_F(PrefsTest, OnAFullDiskTheGameStartsFromWhatItReadAndTheLogsGiveWay) {
     EXPECT_TRUE(Prefs::Commit());
     EXPECT_THAT(Prefs::TakeNotices(), testing::ElementsAre(SaveNotice::Saving));
     Log::Error("with room again");
+    ServiceLog::Record(Service::Analytics, "WithRoomAgain");
   }
   EXPECT_EQ(CoinsAndHintsAfterRestart(), std::pair(40, 1));
   EXPECT_THAT(Contents("roost.log"), Not(HasSubstr("while the disk is full")));
   EXPECT_THAT(Contents("roost.log"), HasSubstr("with room again"));
+  EXPECT_THAT(Contents("services.jsonl"), Not(HasSubstr("WhileTheDiskIsFull")));
+  EXPECT_THAT(Contents("services.jsonl"), HasSubstr("WithRoomAgain"));
 }
 
 TEST_F(PrefsTest, AFailedCommitDuringPlayIsNoticedOnce) {
