@@ -13,6 +13,7 @@
 #include "platform/core/random.h"
 #include "platform/engine.h"
 #include "platform/scene/stage.h"
+#include "support/damage.h"
 #include "support/play.h"
 #include "support/temp_folder.h"
 
@@ -92,10 +93,14 @@ Steps KillAfter(int frames, std::string file) {
 TEST(SlowEndurance, FiftyKillsLoseNothingButTheFrameInFlight) {
   const TempFolder data;
   const std::string note = data.File("possessions.txt");
+  int damagedLogs = 0;
   for (int run = 0; run < 50; ++run) {
+    // Now and then the disk damages what the kill left in the write-ahead log. Then the frames
+    // after the damage are lost, but kept aside, and the game plays on from what came before.
+    const bool isDamaged = run % 10 == 9 && DamageFirstLogFrame(data.File("prefs.db-wal"));
     ASSERT_TRUE(InOwnRun([&] {
       Driver game({.data = data.Path(), .seed = run});
-      if (std::string noted; std::getline(std::ifstream(note), noted)) {
+      if (std::string noted; !isDamaged && std::getline(std::ifstream(note), noted)) {
         EXPECT_EQ(Possessions(), noted);
       }
       ASSERT_TRUE(Play(game, "until loaded"));
@@ -107,6 +112,11 @@ TEST(SlowEndurance, FiftyKillsLoseNothingButTheFrameInFlight) {
       AutoPlayer(game).PlayTo(INT_MAX);
     })) << "run "
         << run;
+    if (isDamaged) {
+      EXPECT_TRUE(
+          std::filesystem::exists(data.File(Format("prefs.db.damaged-{0}-wal", ++damagedLogs))))
+          << "run " << run;
+    }
   }
 }
 

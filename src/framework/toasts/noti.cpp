@@ -41,13 +41,14 @@ void Noti::ClearForNewScreen() {
   _unlockAchievementTrans->DestroyChildren();
 }
 
-void Noti::ShowNoti(const std::string& content) {
+void Noti::ShowNoti(const std::string& content, std::optional<float> seconds) {
   if (std::exchange(_isNotiShowing, true)) return;
   _notiTrans->SetActive(true);
   _notiContent->SetText(content);
-  Tweens::AnchorPosY(_notiTrans, _endPos, _duration).SetEase(Ease::OutBack).OnComplete([this] {
-    After(_delay, [this] { HideToast(); });
-  });
+  const float shown = seconds.value_or(_delay);
+  Tweens::AnchorPosY(_notiTrans, _endPos, _duration)
+      .SetEase(Ease::OutBack)
+      .OnComplete([this, shown] { After(shown, [this] { HideToast(); }); });
 }
 
 void Noti::HideToast() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/singleton.h"
@@ -20,8 +21,9 @@ class Noti : public SingletonComponent<Noti> {
   /// Where the achievement banner goes.
   Node& UnlockAchievementTrans() const { return *_unlockAchievementTrans; }
 
-  /// A toast asked for while another shows is dropped.
-  void ShowNoti(const std::string& content);
+  /// A toast asked for while another shows is dropped. It stays for `seconds`, or else for the
+  /// layout's delay.
+  void ShowNoti(const std::string& content, std::optional<float> seconds = std::nullopt);
   void HideToast();
   bool IsNotiShowing() const { return _isNotiShowing; }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/core/error_output_to_log.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
 
@@ -98,7 +99,12 @@ void PlayDecoded(int sourceId, SoundClip clip, AudioGroup group, bool loop) {
 
 bool SoundDevice::Open() {
   if (device) return true;
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
+  // Without a device the system's sound libraries tell the terminal at length.
+  const bool isOpen = [] {
+    const ErrorOutputToLog quiet("sound");
+    return Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
+  }();
+  if (!isOpen) {
     Log::Warning(std::string("No sound device, so the game plays in silence: ") + Mix_GetError());
     return false;
   }

@@ -11,10 +11,11 @@ namespace {
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 
 std::unique_ptr<spdlog::logger> file;
+bool fileIsHeld = false;
 std::function<void(Level, std::string_view)> currentListener;
 
 void Write(Level level, spdlog::level::level_enum fileLevel, std::string_view message) {
-  if (file) file->log(fileLevel, message);
+  if (file && !fileIsHeld) file->log(fileLevel, message);
   if (currentListener) currentListener(level, message);
 }
 
@@ -37,7 +38,15 @@ bool OpenFile(const std::string& path) {
   return true;
 }
 
-void CloseFile() { file.reset(); }
+void CloseFile() {
+  file.reset();
+  fileIsHeld = false;
+}
+
+void HoldFile(bool isHeld) {
+  if (file && isHeld) file->flush();
+  fileIsHeld = isHeld;
+}
 
 void SetListener(std::function<void(Level, std::string_view)> listener) {
   currentListener = std::move(listener);

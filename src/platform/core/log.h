@@ -18,6 +18,9 @@ void Error(std::string_view message);
 bool OpenFile(const std::string& path);
 void CloseFile();
 
+/// While held, lines reach the listener but not the file.
+void HoldFile(bool isHeld);
+
 /// Hands every line to `listener` as well, until another (or none) is set.
 void SetListener(std::function<void(Level, std::string_view)> listener);
 

@@ -24,7 +24,7 @@ void Append(const std::string& line) {
 void Record(Service service, std::string_view call, Json::Object args) {
   const Json entry = Json::Object{
       {"service", Outside::NameOf(service)}, {"call", call}, {"args", std::move(args)}};
-  if (DataFolder::IsOpen()) Append(entry.ToString() + '\n');
+  if (DataFolder::IsOpen() && !DataFolder::IsShortOfRoom()) Append(entry.ToString() + '\n');
   OnRecorded()(entry);
 }
 

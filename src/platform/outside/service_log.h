@@ -13,7 +13,8 @@ namespace roost::ServiceLog {
 /// A full file becomes services.1.jsonl, replacing the one before it.
 inline constexpr std::size_t kMaxFileBytes = 1 << 20;
 
-/// Keep tokens, keys and device ids out of `args`. Trouble with the file is ignored.
+/// Keep tokens, keys and device ids out of `args`. Trouble with the file is ignored, and while the
+/// disk has no room for the progress nothing is written.
 void Record(Service service, std::string_view call, Json::Object args = {});
 
 /// Raised with each line's `{"service","call","args"}`, whether or not a data folder is open.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "platform/core/fault.h"
 #include "platform/core/format.h"
@@ -21,6 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path openFolder;
+bool shortOfRoom = false;
+
+/// The logs' older files, as each log names them when it starts a new one.
+constexpr std::string_view kOlderLogs[] = {"roost.1.log", "services.1.jsonl"};
 
 [[noreturn]] void FailUnwritable(const std::string& folder, const std::string& reason) {
   throw FatalError(Format("Cannot write to the data folder {0}: {1}. Choose another with --data.",
@@ -84,8 +89,23 @@ bool DataFolder::IsOpen() { return !openFolder.empty(); }
 
 std::string DataFolder::File(std::string_view name) { return IsOpen() ? openFolder / name : ""; }
 
+void DataFolder::SetShortOfRoom(bool isShort) {
+  if (std::exchange(shortOfRoom, isShort) == isShort || !IsOpen()) return;
+  if (isShort) {
+    Log::Warning("The disk is full: the logs give way to the progress");
+    for (std::string_view name : kOlderLogs) {
+      std::error_code ignored;
+      fs::remove(File(name), ignored);
+    }
+  }
+  Log::HoldFile(isShort);
+}
+
+bool DataFolder::IsShortOfRoom() { return shortOfRoom; }
+
 void DataFolder::Release() const {
   Prefs::Close();
+  SetShortOfRoom(false);
   Log::CloseFile();
   openFolder.clear();
   close(_lock);

@@ -25,6 +25,11 @@ class DataFolder {
   /// The path of `name` in the open folder. Empty when none is open, as in most tests.
   static std::string File(std::string_view name);
 
+  /// While the disk has no room for the progress, the logs give way: their older files are
+  /// deleted, and nothing more is written to them.
+  static void SetShortOfRoom(bool isShort);
+  static bool IsShortOfRoom();
+
  private:
   void Release() const;
 

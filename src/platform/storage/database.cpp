@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace roost {
 namespace {
 
@@ -51,16 +53,26 @@ std::string SqlRow::Text(int column) const {
   return text ? *text : "";
 }
 
-Database::Database(const std::string& path, int busyMilliseconds)
+Database::Database(const std::string& path, int busyMilliseconds, DatabaseAccess access)
     : _connection(nullptr, sqlite3_close) {
+  const bool isReader = access == DatabaseAccess::Read;
   sqlite3* connection = nullptr;
-  const int status = sqlite3_open(path.c_str(), &connection);
+  const int status = sqlite3_open_v2(
+      path.c_str(), &connection,
+      isReader ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   _connection.reset(connection);
   Check(status);
+  sqlite3_busy_timeout(connection, busyMilliseconds);
+  if (isReader) {
+    // An exclusive connection keeps the index of the write-ahead log in its own memory, where a
+    // read-only one would need the shared file. Only a checkpoint would write, so none is made.
+    LeaveUntouchedOnClose(connection);
+    Run("PRAGMA locking_mode = EXCLUSIVE");
+    return;
+  }
   if (sqlite3_db_readonly(connection, "main") == 1) {
     throw DatabaseError("the file is read-only", false);
   }
-  sqlite3_busy_timeout(connection, busyMilliseconds);
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = NORMAL");
 }
@@ -111,7 +123,12 @@ void Database::Check(int status) {
   // A plain SQLITE_ERROR is how a missing table or column, or an unknown format, is reported.
   const bool isDamage =
       status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
-  const DatabaseError error(sqlite3_errmsg(_connection.get()), isDamage);
+  // Where the disk ran out, SQLite often reports no more than an I/O error.
+  const int systemError = sqlite3_system_errno(_connection.get());
+  const bool isNoRoom =
+      (status & 0xff) == SQLITE_FULL ||
+      ((status & 0xff) == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT));
+  const DatabaseError error(sqlite3_errmsg(_connection.get()), isDamage, isNoRoom);
   if (isDamage) LeaveUntouchedOnClose(_connection.get());
   throw error;
 }

@@ -27,11 +27,21 @@ struct SqlRow {
 
 class DatabaseError : public std::runtime_error {
  public:
-  DatabaseError(const std::string& message, bool isDamage)
-      : std::runtime_error(message), isDamage(isDamage) {}
+  DatabaseError(const std::string& message, bool isDamage, bool isNoRoom = false)
+      : std::runtime_error(message), isDamage(isDamage), isNoRoom(isNoRoom) {}
 
   /// The file's contents are at fault, not the disk, a permission or another program.
   bool isDamage;
+  /// The disk, or the player's share of it, is full.
+  bool isNoRoom;
+};
+
+enum class DatabaseAccess {
+  /// Creates the file if need be, and keeps it in WAL mode.
+  Write,
+  /// For reading only: writes nothing, not even the shared memory beside the file, so it works on a
+  /// full disk. The file must exist, and other programs are kept out while the connection lasts.
+  Read,
 };
 
 /// An SQLite file in WAL mode, where a commit is cheap and survives a kill. Everything here throws
@@ -40,7 +50,8 @@ class Database {
  public:
   /// Opens or creates the file; ":memory:" needs none. While another program writes to it, a
   /// statement waits for up to `busyMilliseconds`.
-  explicit Database(const std::string& path, int busyMilliseconds = 2000);
+  explicit Database(const std::string& path, int busyMilliseconds = 2000,
+                    DatabaseAccess access = DatabaseAccess::Write);
   ~Database();
 
   /// Runs one statement, with `arguments` in place of its question marks, and returns its rows.

@@ -11,6 +11,7 @@
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/prefs_file.h"
 
 namespace roost::Prefs {
@@ -28,7 +29,9 @@ struct KeyHash : std::hash<std::string_view> {
 std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries;
 PrefsFile::Values uncommitted;
 std::optional<PrefsFile> file;
-bool commitsAreFailing = false;
+/// Why commits fail, while they do.
+std::optional<SaveNotice> trouble;
+std::vector<SaveNotice> notices;
 /// While a savepoint is noting: each key changed since, with its value before, or none if it was
 /// missing.
 std::optional<std::unordered_map<std::string, std::optional<SqlValue>>> changedSinceSavepoint;
@@ -53,6 +56,19 @@ const Kind* Find(std::string_view key) {
     Log::Warning(Format("The preference \"{0}\" holds the wrong kind of value", key));
   }
   return value;
+}
+
+/// Tells the player once, when the cause changes.
+void NoteTrouble(SaveNotice cause, const std::string& reason) {
+  DataFolder::SetShortOfRoom(cause == SaveNotice::NoRoom);
+  if (trouble == cause) return;
+  trouble = cause;
+  notices.push_back(cause);
+  const std::string message =
+      Format("Progress could not be saved, and will be tried again: {0}", reason);
+  Log::Error(message);
+  // On a full disk the log cannot be written either.
+  std::fprintf(stderr, "%s\n", message.c_str());
 }
 
 void Set(std::string_view key, SqlValue value) {
@@ -141,23 +157,25 @@ void KeepUnreadable(std::string_view key) {
 }
 
 bool Commit() {
-  if (uncommitted.empty()) return true;
+  // An empty transaction would succeed on a full disk, and prove nothing.
+  const bool isRetry = file && !file->IsOpenForWriting();
+  if (uncommitted.empty() && !isRetry) return true;
   try {
     if (file) file->Write(uncommitted);
   } catch (const DatabaseError& error) {
-    if (!std::exchange(commitsAreFailing, true)) {
-      const std::string message =
-          Format("Progress could not be saved, and will be tried again: {0}", error.what());
-      Log::Error(message);
-      // On a full disk the log cannot be written either.
-      std::fprintf(stderr, "%s\n", message.c_str());
-    }
+    NoteTrouble(error.isNoRoom ? SaveNotice::NoRoom : SaveNotice::Failing, error.what());
     return false;
   }
-  if (std::exchange(commitsAreFailing, false)) Log::Info("Progress is being saved again");
+  if (std::exchange(trouble, std::nullopt)) {
+    DataFolder::SetShortOfRoom(false);
+    Log::Info("Progress is being saved again");
+    notices.push_back(SaveNotice::Saving);
+  }
   uncommitted.clear();
   return true;
 }
+
+std::vector<SaveNotice> TakeNotices() { return std::exchange(notices, {}); }
 
 void Open(const std::string& path) {
   Close();
@@ -168,13 +186,16 @@ void Open(const std::string& path) {
     throw FatalError(Format("Cannot open the saved game {0}: {1}.", path, error.what()));
   }
   for (auto& [key, value] : values) entries[key] = {std::move(value)};
+  if (file->WasDamaged()) notices.push_back(SaveNotice::Damaged);
+  if (!file->IsOpenForWriting()) NoteTrouble(SaveNotice::NoRoom, "the disk is full");
 }
 
 void Close() {
   file.reset();
   entries.clear();
   uncommitted.clear();
-  commitsAreFailing = false;
+  trouble.reset();
+  notices.clear();
 }
 
 }  // namespace roost::Prefs

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/storage/save_notice.h"
+
 /// The preference store, which holds all of the player's state: an integer, a real or a text under
 /// each key. Reads come from memory, and the writes of one frame reach the disk together. Until it
 /// is opened the store lives in memory only.
@@ -51,10 +53,15 @@ class Savepoint {
 };
 
 /// Writes what has changed, as one transaction; the engine calls it at the end of each frame. On
-/// failure it logs and returns false, and the changes go with the next call.
+/// failure it logs and returns false, and the changes go with the next call. While commits fail,
+/// each call tries again, changes or not.
 bool Commit();
 
-/// Replaces what is in memory by the file's contents. Throws `FatalError`.
+/// What the player should be told since the last call, oldest first.
+std::vector<SaveNotice> TakeNotices();
+
+/// Replaces what is in memory by the file's contents. On a full disk it starts from what it could
+/// read, and writes once there is room. Throws `FatalError`.
 void Open(const std::string& path);
 
 /// Lets go of the file and empties the store. What was not committed is lost.

@@ -5,6 +5,8 @@
 
 #include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "platform/storage/damaged_file.h"
+#include "platform/storage/write_ahead_log.h"
 
 namespace roost {
 namespace {
@@ -14,13 +16,6 @@ namespace fs = std::filesystem;
 /// A frame never waits for another program: the commit fails, and is tried again.
 constexpr int kBusyMilliseconds = 0;
 
-std::string UnusedDamagedName(const std::string& path) {
-  for (int number = 1;; ++number) {
-    std::string name = Format("{0}.damaged-{1}", path, number);
-    if (!fs::exists(name)) return name;
-  }
-}
-
 void Announce(const std::string& message) {
   Log::Error(message);
   std::fprintf(stderr, "%s\n", message.c_str());
@@ -29,12 +24,21 @@ void Announce(const std::string& message) {
 }  // namespace
 
 PrefsFile::PrefsFile(std::string path, Values& values) : _path(std::move(path)) {
+  if (WriteAheadLog::DropsCommits(_path + "-wal")) KeepDamagedLog();
   // The file itself, then its backup, then an empty one.
   for (bool hasBackup = fs::exists(BackupPath()), isLastTry = false;; hasBackup = false) {
     try {
       values = Open();
       break;
     } catch (const DatabaseError& error) {
+      if (error.isNoRoom) {
+        Announce(
+            Format("There is no room on the disk for {0}: {1}. Going on without saving until "
+                   "there is.",
+                   _path, error.what()));
+        values = ReadWithoutRoom();
+        return;
+      }
       if (!error.isDamage || isLastTry) throw;
       Announce(Format("{0} is damaged: {1}", _path, error.what()));
       ReplaceDamagedFile(hasBackup);
@@ -45,6 +49,7 @@ PrefsFile::PrefsFile(std::string path, Values& values) : _path(std::move(path)) 
 }
 
 void PrefsFile::Write(const Values& changes) {
+  if (!_database) OpenForWriting();
   _database->Transaction([&] {
     for (const auto& [key, value] : changes) {
       if (std::holds_alternative<std::monostate>(value)) {
@@ -61,22 +66,57 @@ PrefsFile::Values PrefsFile::Open() {
   if (fs::is_regular_file(_path) && fs::is_empty(_path) && fs::exists(BackupPath())) {
     throw DatabaseError("the file is empty", true);
   }
-  _database.emplace(_path, kBusyMilliseconds);
-  _database->CheckIntegrity();
-  _database->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  OpenForWriting();
+  return Read(*_database);
+}
+
+/// A connection that writes nothing does the reading, and lets go, so that the first write opens
+/// the file as usual.
+PrefsFile::Values PrefsFile::ReadWithoutRoom() {
+  _database.reset();
+  if (!fs::exists(_path)) return {};
+  Database reader(_path, kBusyMilliseconds, DatabaseAccess::Read);
+  reader.CheckIntegrity();
+  const bool hasTable =
+      !reader.Run("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'").empty();
+  return hasTable ? Read(reader) : Values();
+}
+
+void PrefsFile::OpenForWriting() {
+  try {
+    _database.emplace(_path, kBusyMilliseconds);
+    // Nothing is written to a damaged file.
+    _database->CheckIntegrity();
+    _database->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  } catch (...) {
+    _database.reset();
+    throw;
+  }
+}
+
+PrefsFile::Values PrefsFile::Read(Database& database) {
   Values values;
-  for (const SqlRow& row : _database->Run("SELECT key, value FROM prefs WHERE key IS NOT NULL")) {
+  for (const SqlRow& row : database.Run("SELECT key, value FROM prefs WHERE key IS NOT NULL")) {
     if (!std::holds_alternative<std::monostate>(row.columns[1]))
       values[row.Text(0)] = row.columns[1];
   }
   return values;
 }
 
+void PrefsFile::KeepDamagedLog() {
+  _wasDamaged = true;
+  const std::string aside = DamagedFile::KeepCopy(_path);
+  Announce(
+      Format("The write-ahead log of {0} is damaged, and the progress after the damage is "
+             "lost. Both are kept as {1} and {1}-wal. Going on with what could be read.",
+             _path, aside));
+}
+
 void PrefsFile::ReplaceDamagedFile(bool useBackup) {
+  _wasDamaged = true;
   _database.reset();
-  const std::string aside = UnusedDamagedName(_path);
-  fs::copy_file(_path, aside);
-  if (fs::exists(_path + "-wal")) fs::rename(_path + "-wal", aside + "-wal");
+  const std::string aside = DamagedFile::KeepCopy(_path);
+  fs::remove(_path + "-wal");
   fs::remove(_path + "-shm");
 
   // The damaged file goes last and in one step, so that a kill on the way only repeats the repair.
@@ -97,6 +137,9 @@ void PrefsFile::MakeBackup() {
     _database->Run("VACUUM INTO ?", {fs::absolute(draft).string()});
     fs::rename(draft, BackupPath());
   } catch (const std::exception& error) {
+    // A half-written draft would take room that the progress needs.
+    std::error_code ignored;
+    fs::remove(draft, ignored);
     Log::Warning(Format("The backup of {0} was not renewed: {1}", _path, error.what()));
   }
 }

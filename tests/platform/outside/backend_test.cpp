@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/format.h"
 #include "platform/outside/backend/account_store.h"
 #include "platform/outside/network.h"
 #include "platform/storage/data_folder.h"
@@ -83,16 +84,37 @@ TEST_F(BackendTest, EachInstallKeepsItsOwnAccountAndItsSecret) {
   }
 }
 
-TEST_F(BackendTest, ADamagedFileOrNoNetworkIsAnError) {
+TEST_F(BackendTest, NoNetworkIsAnError) {
   Network::SetReachable(false);
-  EXPECT_EQ(LogIn(), "");
-  Network::SetReachable(true);
-  temp.Write("broken.db", std::string(4096, 'x'));
-  Backend::UseFile(temp.File("broken.db"));
   EXPECT_EQ(LogIn(), "");
   Backend::GetProfile({}, failed);
   AwaitServices();
-  EXPECT_THAT(outcomes, ElementsAre("failed", "failed", "failed"));
+  EXPECT_THAT(outcomes, ElementsAre("failed", "failed"));
+  Network::SetReachable(true);
+}
+
+TEST_F(BackendTest, AFileThatIsNoDatabaseIsKeptAsideAndANewOneMade) {
+  const std::string broken(4096, 'x');
+  temp.Write("broken.db", broken);
+  Backend::UseFile(temp.File("broken.db"));
+  EXPECT_NE(LogIn(), "");
+  EXPECT_EQ(Contents(temp.File("broken.db.damaged-1")), broken);
+  Backend::GetProfile([&](const AccountProfile&) { outcomes.push_back("read"); }, failed);
+  AwaitServices();
+  EXPECT_THAT(outcomes, ElementsAre("read"));
+}
+
+TEST_F(BackendTest, AnUnreadableDeviceIdIsKeptAsideAndTheInstallLogsInAnew) {
+  int number = 0;
+  for (const char* unreadable : {"not an id", "0123456789abcdef0123456789abcdef0"}) {
+    const std::string install = temp.File(Format("install-{0}", ++number));
+    temp.Write(Format("install-{0}/device_id", number), unreadable);
+    const DataFolder folder(install);
+    EXPECT_NE(LogIn(), "");
+    EXPECT_EQ(Contents(install + "/device_id.damaged-1"), unreadable);
+    EXPECT_EQ(Contents(install + "/device_id").size(), 32u);
+    EXPECT_THAT(Contents(install + "/roost.log"), HasSubstr("device_id.damaged-1"));
+  }
 }
 
 TEST(AccountStore, RanksByValueThenByWhoCameFirstAndStartsWeeklyBoardsAfresh) {

@@ -1,18 +1,21 @@
 #include "platform/storage/prefs.h"
 
 #include <gmock/gmock.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/log.h"
+#include "platform/outside/service_log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/database.h"
 #include "platform/storage/stored_record.h"
 #include "platform/storage/stored_value.h"
+#include "support/damage.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace roost {
@@ -20,33 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
-
-/// While it lives, every write of SQLite's from the Nth on finds the disk full.
-class FullDisk {
- public:
-  explicit FullDisk(int writesThatSucceed) {
-    _left = writesThatSucceed;
-    Install(reinterpret_cast<sqlite3_syscall_ptr>(Write));
-  }
-  ~FullDisk() { Install(nullptr); }
-
-  bool WasHit() const { return _left < 0; }
-
- private:
-  static void Install(sqlite3_syscall_ptr call) {
-    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-    system->xSetSystemCall(system, "pwrite64", call);
-  }
-
-  static ssize_t Write(int file, const void* bytes, size_t count, off_t offset) {
-    if (--_left >= 0) return pwrite(file, bytes, count, offset);
-    errno = ENOSPC;
-    return -1;
-  }
-
-  static inline int _left = 0;
-};
 
 class PrefsTest : public testing::Test {
  protected:
@@ -61,9 +39,39 @@ class PrefsTest : public testing::Test {
     Prefs::SetInt("hints", 1);
   }
 
-  std::pair<int, int> CoinsAndHintsAfterRestart() {
-    const DataFolder folder(temp.Path());
+  std::pair<int, int> CoinsAndHintsAfterRestart(const std::string& folderName = "") {
+    const DataFolder folder(folderName.empty() ? temp.Path() : temp.File(folderName));
     return {Prefs::GetInt("coins"), Prefs::GetInt("hints")};
+  }
+
+  /// Plays a little and is killed, so that the write-ahead log stays behind.
+  void KilledAfterBuyingTwice() {
+    SaveCoins(100);
+    const auto playUntilKilled = [&] {
+      const DataFolder folder(temp.Path());
+      BuyHint();
+      Prefs::Commit();
+      Prefs::SetInt("hints", 2);
+      Prefs::Commit();
+      std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+  }
+
+  /// Copies the saved game as a kill at this moment would leave it.
+  void KeepAsAKillWouldLeaveIt(const std::string& folderName) {
+    fs::remove_all(temp.File(folderName));
+    fs::create_directories(temp.File(folderName));
+    for (const char* name : {"prefs.db", "prefs.db-wal"}) {
+      if (fs::exists(temp.File(name)))
+        fs::copy_file(temp.File(name), temp.File(folderName) + "/" + name);
+    }
+  }
+
+  bool HasDamagedFiles(const std::string& folder) {
+    return std::ranges::any_of(fs::directory_iterator(folder), [](const fs::directory_entry& file) {
+      return file.path().filename().string().find("damaged") != std::string::npos;
+    });
   }
 
   std::string Contents(const std::string& name) {
@@ -127,26 +135,127 @@ TEST_F(PrefsTest, ASavepointTakesBackWhatWasWrittenSinceAndNothingBefore) {
 }
 
 TEST_F(PrefsTest, WhicheverWriteFailsTheOldOrTheNewStateRemains) {
+  const std::pair oldState(100, 0), newState(40, 1);
   int writes = 0;
   for (bool failed = true; failed; ++writes) {
     SaveCoins(100);
     bool committed = false;
     {
       const FullDisk disk(writes);
-      try {
-        const DataFolder folder(temp.Path());
-        BuyHint();
-        committed = Prefs::Commit();
-      } catch (const FatalError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("prefs.db"));
-      }
+      const DataFolder folder(temp.Path());
+      BuyHint();
+      committed = Prefs::Commit();
+      KeepAsAKillWouldLeaveIt("killed");
       failed = disk.WasHit();
     }
-    EXPECT_EQ(CoinsAndHintsAfterRestart(), committed ? std::pair(40, 1) : std::pair(100, 0))
+    EXPECT_EQ(CoinsAndHintsAfterRestart("killed"), committed ? newState : oldState)
+        << "killed after " << writes << " writes";
+    EXPECT_EQ(CoinsAndHintsAfterRestart(), committed ? newState : oldState)
         << "after " << writes << " writes";
+    EXPECT_FALSE(HasDamagedFiles(temp.Path()) || HasDamagedFiles(temp.File("killed")))
+        << "after " << writes << " writes";
+
+    // The same with room again before the game ends: what failed is saved then.
+    SaveCoins(100);
+    {
+      std::optional<DataFolder> folder;
+      {
+        const FullDisk disk(writes);
+        folder.emplace(temp.Path());
+        BuyHint();
+        Prefs::Commit();
+      }
+      EXPECT_TRUE(Prefs::Commit()) << "after " << writes << " writes";
+    }
+    EXPECT_EQ(CoinsAndHintsAfterRestart(), newState) << "after " << writes << " writes";
   }
   EXPECT_GT(writes, 5);
-  EXPECT_FALSE(fs::exists(temp.File("prefs.db.damaged-1")));
+}
+
+TEST_F(PrefsTest, OnAFullDiskTheGameStartsFromWhatItReadAndTheLogsGiveWay) {
+  SaveCoins(100);
+  temp.Write("roost.1.log", "older lines");
+  temp.Write("services.1.jsonl", "older calls");
+  {
+    std::optional<DataFolder> folder;
+    {
+      const FullDisk disk(0);
+      folder.emplace(temp.Path());
+      EXPECT_EQ(Prefs::GetInt("coins"), 100);
+      EXPECT_THAT(Prefs::TakeNotices(), testing::ElementsAre(SaveNotice::NoRoom));
+      EXPECT_FALSE(fs::exists(temp.File("roost.1.log")) ||
+                   fs::exists(temp.File("services.1.jsonl")));
+      Log::Error("while the disk is full");
+      ServiceLog::Record(Service::Analytics, "WhileTheDiskIsFull");
+      BuyHint();
+      EXPECT_FALSE(Prefs::Commit());
+      EXPECT_FALSE(Prefs::Commit());
+      EXPECT_THAT(Prefs::TakeNotices(), testing::IsEmpty());
+    }
+    EXPECT_TRUE(Prefs::Commit());
+    EXPECT_THAT(Prefs::TakeNotices(), testing::ElementsAre(SaveNotice::Saving));
+    Log::Error("with room again");
+    ServiceLog::Record(Service::Analytics, "WithRoomAgain");
+  }
+  EXPECT_EQ(CoinsAndHintsAfterRestart(), std::pair(40, 1));
+  EXPECT_THAT(Contents("roost.log"), Not(HasSubstr("while the disk is full")));
+  EXPECT_THAT(Contents("roost.log"), HasSubstr("with room again"));
+  EXPECT_THAT(Contents("services.jsonl"), Not(HasSubstr("WhileTheDiskIsFull")));
+  EXPECT_THAT(Contents("services.jsonl"), HasSubstr("WithRoomAgain"));
+}
+
+TEST_F(PrefsTest, AFailedCommitDuringPlayIsNoticedOnce) {
+  const DataFolder folder(temp.Path());
+  Prefs::TakeNotices();
+  {
+    const FullDisk disk(0);
+    BuyHint();
+    EXPECT_FALSE(Prefs::Commit());
+    Prefs::SetInt("coins", 30);
+    EXPECT_FALSE(Prefs::Commit());
+  }
+  EXPECT_TRUE(Prefs::Commit());
+  EXPECT_THAT(Prefs::TakeNotices(), testing::ElementsAre(SaveNotice::NoRoom, SaveNotice::Saving));
+}
+
+TEST_F(PrefsTest, AWriteAheadLogThatWouldLoseCommitsIsKeptBeforeItIsRecovered) {
+  const auto damageHeader = [](const std::string& log) {
+    std::fstream(log, std::ios::in | std::ios::out | std::ios::binary).put('x');
+    return true;
+  };
+  const auto cutLastFrame = [](const std::string& log) {
+    fs::resize_file(log, fs::file_size(log) - 100);
+    return true;
+  };
+  const struct {
+    const char* name;
+    std::function<bool(const std::string&)> damage;
+    bool isLoss;
+  } cases[] = {
+      {"sound", [](const std::string&) { return true; }, false},
+      {"a kill in the midst of a write", cutLastFrame, false},
+      {"a damaged frame", DamageFirstLogFrame, true},
+      {"a damaged header", damageHeader, true},
+  };
+  for (const auto& each : cases) {
+    fs::remove_all(temp.Path());
+    KilledAfterBuyingTwice();
+    ASSERT_TRUE(fs::exists(temp.File("prefs.db-wal"))) << each.name;
+    ASSERT_TRUE(each.damage(temp.File("prefs.db-wal"))) << each.name;
+    const std::string found = Contents("prefs.db-wal");
+
+    const DataFolder folder(temp.Path());
+    if (each.isLoss) {
+      EXPECT_EQ(Contents("prefs.db.damaged-1-wal"), found) << each.name;
+      EXPECT_TRUE(fs::exists(temp.File("prefs.db.damaged-1"))) << each.name;
+      EXPECT_THAT(Prefs::TakeNotices(), testing::ElementsAre(SaveNotice::Damaged)) << each.name;
+      EXPECT_EQ(Prefs::GetInt("coins"), 100) << each.name;
+    } else {
+      EXPECT_FALSE(HasDamagedFiles(temp.Path())) << each.name;
+      EXPECT_THAT(Prefs::TakeNotices(), testing::IsEmpty()) << each.name;
+      EXPECT_EQ(Prefs::GetInt("coins"), 40) << each.name;
+    }
+  }
 }
 
 TEST_F(PrefsTest, AFailedCommitIsTriedAgainAndAnUnchangedValueIsNotWritten) {

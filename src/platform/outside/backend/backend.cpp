@@ -2,9 +2,12 @@
 
 #include <optional>
 
+#include "platform/core/format.h"
+#include "platform/core/log.h"
 #include "platform/outside/backend/account_store.h"
 #include "platform/outside/backend/device_id.h"
 #include "platform/outside/service_log.h"
+#include "platform/storage/damaged_file.h"
 #include "platform/storage/data_folder.h"
 
 namespace roost::Backend {
@@ -18,12 +21,28 @@ std::optional<AccountStore> store;
 /// Empty without a login.
 std::string player;
 
+/// A file that is no database is kept aside, and a new one made in its place.
+void OpenStore(const std::string& file) {
+  try {
+    store.emplace(file);
+  } catch (const DatabaseError& error) {
+    if (!error.isDamage || file == ":memory:") throw;
+    const std::string aside = DamagedFile::SetAside(file);
+    Log::Error(
+        Format("The backend's file {0} is damaged: {1}. It is kept as {2}, and a new one "
+               "is made.",
+               file, error.what(), aside));
+    store.emplace(file);
+  }
+}
+
 /// Opened at the first request, so that a player who never logs in has no file.
 AccountStore& Store() {
   const std::string file = chosenFile.empty() ? DataFolder::File("backend.db") : chosenFile;
   if (!store || file != openFile) {
     player.clear();
-    store.emplace(file.empty() ? ":memory:" : file);
+    store.reset();
+    OpenStore(file.empty() ? ":memory:" : file);
     openFile = file;
   }
   return *store;
@@ -39,7 +58,8 @@ void Send(std::string_view call, Json::Object args, Work work, OnError onError) 
     Action answer;
     try {
       answer = work();
-    } catch (const DatabaseError& error) {
+    } catch (const std::runtime_error& error) {
+      // The database, or the disk beneath it while a damaged file is set aside.
       return Call(onError, std::string("The backend failed: ") + error.what());
     }
     Call(answer);
