@@ -4,6 +4,7 @@
 
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
+#include "drive/board_probe.h"
 #include "drive/probe.h"
 #include "framework/action_event.h"
 #include "level/board/game_manager.h"
@@ -14,8 +15,10 @@
 #include "level/hud/ui_manager.h"
 #include "level/tutorial/popup_tut_shard.h"
 #include "level/tutorial/tutorial_manager.h"
+#include "levels/solver.h"
 #include "online/backend/play_fab_manager.h"
 #include "platform/core/format.h"
+#include "platform/ui/group.h"
 #include "platform/ui/label.h"
 #include "support/play.h"
 
@@ -94,6 +97,21 @@ TEST_F(Hud, ASuggestionCutShortByAMoveCanBeMadeAgain) {
   EXPECT_FALSE(Throbs("btnHint", 0.5));
   ActionEvent::OnSuggestRuleBreaker();
   EXPECT_TRUE(Throbs("btnHint", 0.5));
+}
+
+TEST_F(Hud, TheUndoButtonStaysSolidWhileBirdsFly) {
+  Enter(5);
+  const Node& undo = *UIManager::Instance().GetNode().Find("btnBack");
+  const auto alpha = [&undo] { return undo.FindInParents<Group>()->alpha; };
+  EXPECT_LT(alpha(), 1) << "nothing to undo yet";
+
+  const Move move = Solve(BoardPosition())->front();
+  ASSERT_TRUE(Play(game, Format("branch {0}\n branch {1}\n wait 0.2", move.from, move.to)));
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Wait(1.0 / 30);
+    EXPECT_EQ(alpha(), 1) << "frame " << frame;
+  }
+  EXPECT_TRUE(CanPress("GameManager.Redo"));
 }
 
 TEST_F(Hud, LongBranchesArePointedOutUntilTheBubbleIsTapped) {
