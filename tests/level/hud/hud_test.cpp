@@ -80,6 +80,19 @@ TEST_F(Hud, TheCageOfferLeavesWithTheCage) {
   EXPECT_FALSE(CanPress("GameManager.RemoveCage"));
 }
 
+TEST_F(Hud, TheBoosterIntroWaitsForTheCageLessonToEnd) {
+  const auto popups = [] { return DescribeState().ToString(); };
+  ASSERT_TRUE(Play(game, "level 2\n wait 1\n until board\n wait 5"));
+  ASSERT_THAT(VisibleTexts(), Contains(HasSubstr("cage")));
+  EXPECT_THAT(popups(), Not(HasSubstr("PopupHintBooster")));
+
+  // The second move opens the cage; the message goes with it, and the hint comes after.
+  ASSERT_TRUE(Play(game, "branch 0\n branch 3\n until board\n branch 0\n branch 4\n wait 1"));
+  EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("cage"))));
+  EXPECT_THAT(popups(), Not(HasSubstr("PopupHintBooster")));
+  ASSERT_TRUE(Play(game, "until popup PopupHintBooster"));
+}
+
 TEST_F(Hud, AHintArmedAgainAtOnceKeepsItsPanel) {
   Enter(2);
   GameManager::Instance().Hint();
