@@ -93,6 +93,21 @@ TEST_F(Hud, TheBoosterIntroWaitsForTheCageLessonToEnd) {
   ASSERT_TRUE(Play(game, "until popup PopupHintBooster"));
 }
 
+TEST_F(Hud, BarsRaisedOverAPopupTakeThePlaceOfTheTopButtons) {
+  Enter(7);
+  const auto shown = [](std::string_view id) {
+    return GameManager::Instance().GetNode().Find(id)->GetOrAdd<Group>().alpha;
+  };
+  PlayerData::HintNumber.Set(0);
+  ASSERT_TRUE(Play(game, "press GameManager.Hint\n until popup PopupHintBooster\n wait 1"));
+  EXPECT_EQ(shown("top"), 0);
+  EXPECT_EQ(shown("DisplayMode"), 0);
+
+  ASSERT_TRUE(Play(game, "press PopupHintBooster.Close\n wait 1"));
+  EXPECT_EQ(shown("top"), 1);
+  EXPECT_EQ(shown("DisplayMode"), 1);
+}
+
 TEST_F(Hud, AHintArmedAgainAtOnceKeepsItsPanel) {
   Enter(2);
   GameManager::Instance().Hint();
