@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "drive/probe.h"
+
 #include "data/hub/data_manager.h"
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
@@ -12,10 +14,13 @@
 #include "home/decoration/buildings/item_building.h"
 #include "home/decoration/chapters/building_data.h"
 #include "home/decoration/chapters/chapter_manager.h"
+#include "home/decoration/tasks/popup_task_decor.h"
+#include "home/decoration/tasks/task_building_item.h"
 #include "home/screen/button_home_system.h"
 #include "home/screen/ui_home_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/button.h"
 #include "support/play.h"
 
 namespace roost {
@@ -188,6 +193,33 @@ TEST(TaskList, TooFewStarsInTheTutorialLeaveTheHomeListening) {
       wait 1)"));
   EXPECT_FALSE(UIHomeManager::Find()->IsTutorialShown);
   EXPECT_EQ(Record().progressBuilding, 0);
+}
+
+TEST(TaskList, SpringsInWithItsNameAndRows) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, "{}"));
+  ASSERT_TRUE(Play(game, "wait 2\n press UiHomeController.OnclickTaskBuilding\n wait 0.02"));
+  EXPECT_THAT(VisibleTexts(), testing::Contains(GameLanguage::Get("txt_area_treehouse")));
+  EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains(GameLanguage::Get("txt_building_new_area"))));
+  ASSERT_TRUE(Play(game, "wait 0.15"));
+  EXPECT_TRUE(!ReachableButtons("PopupTaskDecor.OnClickTask").empty());
+}
+
+TEST(TaskList, ThePriceAndTheLessonTellWhetherTheStarsAreThere) {
+  Driver game;
+  ASSERT_TRUE(Play(game, "pref highest_level 3\n pref stars 0\n until screen Home\n wait 2"));
+  for (const int stars : {0, 1}) {
+    PlayerData::Stars.Set(stars);
+    ASSERT_TRUE(Play(game, "press UiHomeController.OnclickTaskBuilding\n wait 2"));
+    const PopupTaskDecor& list = PopupTaskDecor::Instance();
+    const TaskBuildingItem& next = *list.GetNode().FindInChildren<TaskBuildingItem>();
+    EXPECT_EQ(next.CompleteTask().IsActive(), stars == 1) << stars;
+    EXPECT_EQ(next.ShortTask().IsActive(), stars == 0) << stars;
+    EXPECT_EQ(list.GetNode().Find("hand")->IsActive(), stars == 1) << stars;
+    // Without a task to pay for, the lesson leaves a way out.
+    EXPECT_EQ(!ReachableButtons("PopupTaskDecor.Close").empty(), stars == 0) << stars;
+    if (stars == 0) ASSERT_TRUE(Play(game, "press PopupTaskDecor.Close\n wait 1"));
+  }
 }
 
 TEST(TaskList, TooFewCoinsOfferSomeAndUnlockNothing) {
