@@ -9,6 +9,7 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/screens/manager.h"
 #include "framework/skeletal/anim_base.h"
+#include "home/decoration/areas/item_view.h"
 #include "home/decoration/buildings/building_chapter.h"
 #include "home/decoration/buildings/building_manger.h"
 #include "home/decoration/buildings/item_building.h"
@@ -21,6 +22,7 @@
 #include "platform/audio/audio.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "support/play.h"
 
 namespace roost {
@@ -93,6 +95,8 @@ TEST_P(EveryChapter, PlaysEachStageAndIdlesWhenFinished) {
   for (int i = 0; i < chapter.TaskCount(); ++i) {
     const DecorBuilding& task = chapter.decorBuildings[i];
     EXPECT_TRUE(Picture::Exists("decoration/" + task.Name));
+    EXPECT_TRUE(Picture::Exists(Format(chapter.imageBuilt, i)) &&
+                Picture::Exists(Format(chapter.imageBuilt, i + 1)));
     EXPECT_NE(GameLanguage::Get(task.Task), task.Task);
     BuildingChapter::Find()->Item().ShowInfor(i);
     ASSERT_TRUE(Play(game, "wait 2.5"));
@@ -233,6 +237,27 @@ TEST(TaskList, TooFewCoinsOfferSomeAndUnlockNothing) {
       until popup PopupGiftAway
       expect pref TotalCoin 219)"));
   EXPECT_EQ(Record().chapterIndex, 0);
+}
+
+TEST(AreaList, TheCurrentCardShowsWhatTheBuildingHas) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, R"({"progressBuilding":4,"dataBuilding":{"txt_area_treehouse":4}})"));
+  ASSERT_TRUE(Play(game, "wait 2"));
+  ButtonHomeSystem::SwitchTo(ButtonType::Building);
+  ASSERT_TRUE(Play(game, "wait 1"));
+  const auto card = [] {
+    const auto cards = UIHomeManager::Find()->GetNode().FindAll<ItemView>();
+    return cards.front()->GetNode().Find("topPic")->Get<Image>()->GetPicture().Name();
+  };
+  EXPECT_EQ(card(), "decoration/treehouse/card#built4");
+
+  // A task paid while the list is out of sight shows when it comes back.
+  ButtonHomeSystem::SwitchTo(ButtonType::Play);
+  ChapterManager::userDataGameChapter.CompleteBuilding("txt_area_treehouse", 1);
+  ASSERT_TRUE(Play(game, "wait 1"));
+  ButtonHomeSystem::SwitchTo(ButtonType::Building);
+  ASSERT_TRUE(Play(game, "wait 1"));
+  EXPECT_EQ(card(), "decoration/treehouse/card#built5");
 }
 
 TEST(AreaView, LeavesTheHomeBuildingAsItWas) {
