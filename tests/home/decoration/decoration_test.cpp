@@ -239,6 +239,21 @@ TEST(TaskList, TooFewCoinsOfferSomeAndUnlockNothing) {
   EXPECT_EQ(Record().chapterIndex, 0);
 }
 
+TEST(TaskList, TheNextAreaFadesInAsTheListGoes) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, R"({"progressBuilding":6,"chapterCompleted":1})"));
+  ASSERT_TRUE(Play(game, R"(pref TotalCoin 1000
+      wait 2
+      press UiHomeController.OnclickTaskBuilding
+      until button PopupTaskDecor.NextChapter
+      press PopupTaskDecor.NextChapter
+      wait 0.05)"));
+  EXPECT_TRUE(Manager::IsActiveShield());
+  ASSERT_TRUE(Play(game, "wait 2"));
+  EXPECT_EQ(Record().chapterIndex, 1);
+  EXPECT_FALSE(PopupTaskDecor::Find());
+}
+
 TEST(AreaList, TheCurrentCardShowsWhatTheBuildingHas) {
   Driver game;
   ASSERT_TRUE(Arrive(game, R"({"progressBuilding":4,"dataBuilding":{"txt_area_treehouse":4}})"));

@@ -2,7 +2,9 @@
 
 #include "data/player/player_data.h"
 #include "economy/rewards/reward_gain.h"
+#include "framework/screens/manager.h"
 #include "level/win/win_bird.h"
+#include "platform/core/format.h"
 #include "support/play.h"
 
 namespace roost {
@@ -46,6 +48,19 @@ TEST(PopupWin, ARefusedVideoOrTicketLeavesTheExitsWorking) {
 
   win.OnClickHome();
   EXPECT_EQ(QueuedCoins(), 20);
+}
+
+// Fading only once the popup had gone would show the emptied board undimmed in between.
+TEST(PopupWin, EachExitFadesOutAsThePopupGoes) {
+  for (const char* exit : {"OnClickHome", "NextLevel"}) {
+    EXPECT_TRUE(InOwnRun([exit] {
+      Driver game;
+      ASSERT_TRUE(Play(game, kOpenWinPopup));
+      ASSERT_FALSE(Manager::IsActiveShield());
+      ASSERT_TRUE(Play(game, Format("press PopupWin.{0}\n wait 0.05", exit)));
+      EXPECT_TRUE(Manager::IsActiveShield());
+    })) << exit;
+  }
 }
 
 TEST(WinBird, IsOneThatThePlayerHasComeFarEnoughFor) {

@@ -229,7 +229,10 @@ void PopupTaskDecor::ChangeChapter(int by) {
   ActionEvent::OnUpdateChapterIndex(by);
   ActionEvent::OnResetProgressBuilding();
   ChapterManager::PickBuilding();
-  Leave([] { Manager::Load(Const::SCENE_HOME); });
+  // The old area fades out as the popup goes: loading only once it had gone would show that area
+  // again, undimmed, for a moment before the new one.
+  Manager::Load(Const::SCENE_HOME);
+  Leave([] {});
 }
 
 void PopupTaskDecor::Close() {
