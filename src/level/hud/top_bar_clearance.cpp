@@ -14,11 +14,13 @@ void TopBarClearance::Bind(Binder& bind) { bind.Field("fadeTime", _fadeTime); }
 
 void TopBarClearance::OnCreate() {
   _group = &GetNode().GetOrAdd<Group>();
-  ActionEvent::OnSetLayerCanvasBallance.Subscribe(this, [this](bool raised) { _barsRaised = raised; });
+  ActionEvent::OnSetLayerCanvasBallance.Subscribe(this,
+                                                  [this](bool raised) { _barsRaised = raised; });
 }
 
 void TopBarClearance::OnFrame() {
-  // Asked every frame: a popup that closes without lowering the bars must not take the buttons along.
+  // Asked every frame: a popup that closes without lowering the bars must not take the buttons
+  // along.
   const bool clear = _barsRaised && PopupManager::GetHasPopUp();
   if (clear == _cleared) return;
   _cleared = clear;

@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "drive/probe.h"
-
 #include "data/hub/data_manager.h"
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
+#include "drive/probe.h"
 #include "framework/action_event.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/screens/manager.h"
@@ -204,7 +203,8 @@ TEST(TaskList, SpringsInWithItsNameAndRows) {
   ASSERT_TRUE(Arrive(game, "{}"));
   ASSERT_TRUE(Play(game, "wait 2\n press UiHomeController.OnclickTaskBuilding\n wait 0.02"));
   EXPECT_THAT(VisibleTexts(), testing::Contains(GameLanguage::Get("txt_area_treehouse")));
-  EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains(GameLanguage::Get("txt_building_new_area"))));
+  EXPECT_THAT(VisibleTexts(),
+              testing::Not(testing::Contains(GameLanguage::Get("txt_building_new_area"))));
   ASSERT_TRUE(Play(game, "wait 0.15"));
   EXPECT_TRUE(!ReachableButtons("PopupTaskDecor.OnClickTask").empty());
 }

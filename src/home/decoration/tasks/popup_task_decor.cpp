@@ -97,7 +97,8 @@ void PopupTaskDecor::Show(bool autoShowHand) {
   _closeButton->SetActive(Tutorial().isBuilding3 || !CanPayNextTask());
   const float height = std::exchange(_scroll->GetNode().sizeDelta.y, 0);
   if (autoShowHand) {
-    Tweens::Delay(this, kHandDelay, [this] { _hand->SetActive(_isCanClickUpdate && CanPayNextTask()); });
+    Tweens::Delay(this, kHandDelay,
+                  [this] { _hand->SetActive(_isCanClickUpdate && CanPayNextTask()); });
   }
   BasePopup::Show([] { IAAManager::ShowBanner(true); });
   // The list unrolls as the popup springs in: after it, the popup would stand empty for a moment.
