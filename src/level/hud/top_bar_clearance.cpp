@@ -19,8 +19,7 @@ void TopBarClearance::OnCreate() {
 }
 
 void TopBarClearance::OnFrame() {
-  // Asked every frame: a popup that closes without lowering the bars must not take the buttons
-  // along.
+  // Asked every frame, so that a popup which closes without lowering the bars brings them back.
   const bool clear = _barsRaised && PopupManager::GetHasPopUp();
   if (clear == _cleared) return;
   _cleared = clear;
