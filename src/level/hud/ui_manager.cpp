@@ -206,8 +206,11 @@ Steps UIManager::DimUndoWhileUseless() {
   Group& undo = (*_row)[Entry::Undo].GetOrAdd<Group>();
   co_await Seconds(kUndoPollDelay);
   while (!game.IsWon) {
-    undo.interactable = !game.IsMoving && !game.prevMoves.empty();
-    undo.alpha = undo.interactable ? 1 : kDimmedAlpha;
+    // Birds in flight take no undo, but only an empty history is shown: dimming the button after
+    // every move would make it blink as though it were used up.
+    const bool hasMoves = !game.prevMoves.empty();
+    undo.interactable = hasMoves && !game.IsMoving;
+    undo.alpha = hasMoves ? 1 : kDimmedAlpha;
     co_await Seconds(kUndoPollInterval);
   }
 }

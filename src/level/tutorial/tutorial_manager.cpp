@@ -38,6 +38,12 @@ constexpr float kLevel2SecondHandDelay = 0.3;
 constexpr float kLevel3HandDelay = 0.1;
 constexpr float kLettersPerSecond = 30;
 
+/// Counts moves, so it holds before the cage's own picture opens.
+bool AnyCage() {
+  return std::ranges::any_of(GameManager::Instance().Branches,
+                             [](const Ref<Tube>& branch) { return branch->MovesToUnlock() > 0; });
+}
+
 /// Null when no branch passes.
 Ref<Tube> RandomBranch(bool (*passes)(const Tube&)) {
   std::vector<Ref<Tube>> branches = GameManager::Instance().Branches;
@@ -74,7 +80,16 @@ Steps TutorialManager::Begin() {
   if (level == kGuidedLevel) co_return Tut1Step1();
   if (level == kCageLevel) ShowTutorialBirdCage();
   co_await Seconds(kSettleTime);
-  ShowTutModeGame();
+  // One lesson at a time: the booster intros wait for the cages to open, and for a board at rest.
+  if (_isExplainingCage) {
+    co_await Until([this] { return !_isExplainingCage || !AnyCage(); });
+    HideTutorialBirdCage();
+    co_await Seconds(kSettleTime);
+  }
+  const auto won = [] { return GameManager::Instance().IsWon; };
+  co_await Until([won] { return won() || GameManager::Instance().IsSettled(); });
+  // A level won first leaves them to the next one.
+  if (!won()) ShowTutModeGame();
 }
 
 void TutorialManager::ShowTutModeGame() {
@@ -139,8 +154,7 @@ void TutorialManager::NotiCheckCanMoveTut() {
 // Later levels
 
 void TutorialManager::ShowTutorialBirdCage() {
-  const auto isCaged = [](const Ref<Tube>& branch) { return branch->MovesToUnlock() > 0; };
-  if (std::ranges::none_of(GameManager::Instance().Branches, isCaged)) return;
+  if (!AnyCage()) return;
   Say("tut_gameplay_7");
   _isExplainingCage = true;
 }

@@ -219,10 +219,12 @@ void PopupWin::Close(Action goOn) {
   ActionEvent::OnChangeStateGamePlay(StateGame::PLAYING);
   for (const Ref<Node>& firework : _fireworks) firework->SetActive(false);
   _fireworkStep.Stop();
-  Hide([goOn = std::move(goOn)] {
+  Hide([] {
     if (GameManager* game = GameManager::Find()) game->IsPause = false;
-    goOn();
   });
+  // The next screen's fade starts as the popup goes: after it, the emptied board would show
+  // undimmed for a moment.
+  goOn();
 }
 
 }  // namespace roost

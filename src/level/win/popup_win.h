@@ -56,7 +56,7 @@ class PopupWin : public SingletonPopup<PopupWin> {
   void CandyReward();
   void BranchEvent();
   void DoubleQueuedCoins();
-  /// Ends the celebration and hides the popup; `goOn` runs once it has gone.
+  /// Ends the celebration and hides the popup; `goOn` loads the next screen as it goes.
   void Close(Action goOn);
 
   Ref<PopupClaimGift> _claimGift;

@@ -3,7 +3,10 @@
 #include "data/player/player_data.h"
 #include "home/collection/bird_asset_manager.h"
 #include "home/collection/theme_asset_manager.h"
+#include "level/board/game_manager.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/image.h"
+#include "support/play.h"
 
 namespace roost {
 namespace {
@@ -27,6 +30,21 @@ TEST(ThemeAssetManager, AnUnusableRecordGivesTheFirstTheme) {
     themes.LoadSaveData();
     EXPECT_EQ(themes.CurrentTheme().themeId, 0) << text;
   }
+}
+
+TEST(UIThemeController, TheDarkSettingShowsFromTheNextScreenOn) {
+  const auto look = [] {
+    return GameManager::Instance().GetNode().Find("themeLook")->Get<Image>()->GetPicture().Name();
+  };
+  Driver game;
+  PlayerData::IdTheme.Set(1);
+  ASSERT_TRUE(Play(game, "level 3\n wait 1\n until board"));
+  EXPECT_EQ(look(), "backgrounds/level_dusk");
+
+  PlayerData::IdTheme.Set(0);
+  EXPECT_EQ(look(), "backgrounds/level_dusk");
+  ASSERT_TRUE(Play(game, "level 3\n wait 1\n until board"));
+  EXPECT_EQ(look(), "backgrounds/level_light");
 }
 
 TEST(BirdAssetManager, MendsAShortRecordAndIgnoresUnknownTypes) {

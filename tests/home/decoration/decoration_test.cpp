@@ -3,19 +3,25 @@
 #include "data/hub/data_manager.h"
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
+#include "drive/probe.h"
 #include "framework/action_event.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/screens/manager.h"
 #include "framework/skeletal/anim_base.h"
+#include "home/decoration/areas/item_view.h"
 #include "home/decoration/buildings/building_chapter.h"
 #include "home/decoration/buildings/building_manger.h"
 #include "home/decoration/buildings/item_building.h"
 #include "home/decoration/chapters/building_data.h"
 #include "home/decoration/chapters/chapter_manager.h"
+#include "home/decoration/tasks/popup_task_decor.h"
+#include "home/decoration/tasks/task_building_item.h"
 #include "home/screen/button_home_system.h"
 #include "home/screen/ui_home_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "support/play.h"
 
 namespace roost {
@@ -88,6 +94,8 @@ TEST_P(EveryChapter, PlaysEachStageAndIdlesWhenFinished) {
   for (int i = 0; i < chapter.TaskCount(); ++i) {
     const DecorBuilding& task = chapter.decorBuildings[i];
     EXPECT_TRUE(Picture::Exists("decoration/" + task.Name));
+    EXPECT_TRUE(Picture::Exists(Format(chapter.imageBuilt, i)) &&
+                Picture::Exists(Format(chapter.imageBuilt, i + 1)));
     EXPECT_NE(GameLanguage::Get(task.Task), task.Task);
     BuildingChapter::Find()->Item().ShowInfor(i);
     ASSERT_TRUE(Play(game, "wait 2.5"));
@@ -190,6 +198,34 @@ TEST(TaskList, TooFewStarsInTheTutorialLeaveTheHomeListening) {
   EXPECT_EQ(Record().progressBuilding, 0);
 }
 
+TEST(TaskList, SpringsInWithItsNameAndRows) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, "{}"));
+  ASSERT_TRUE(Play(game, "wait 2\n press UiHomeController.OnclickTaskBuilding\n wait 0.02"));
+  EXPECT_THAT(VisibleTexts(), testing::Contains(GameLanguage::Get("txt_area_treehouse")));
+  EXPECT_THAT(VisibleTexts(),
+              testing::Not(testing::Contains(GameLanguage::Get("txt_building_new_area"))));
+  ASSERT_TRUE(Play(game, "wait 0.15"));
+  EXPECT_TRUE(!ReachableButtons("PopupTaskDecor.OnClickTask").empty());
+}
+
+TEST(TaskList, ThePriceAndTheLessonTellWhetherTheStarsAreThere) {
+  Driver game;
+  ASSERT_TRUE(Play(game, "pref highest_level 3\n pref stars 0\n until screen Home\n wait 2"));
+  for (const int stars : {0, 1}) {
+    PlayerData::Stars.Set(stars);
+    ASSERT_TRUE(Play(game, "press UiHomeController.OnclickTaskBuilding\n wait 2"));
+    const PopupTaskDecor& list = PopupTaskDecor::Instance();
+    const TaskBuildingItem& next = *list.GetNode().FindInChildren<TaskBuildingItem>();
+    EXPECT_EQ(next.CompleteTask().IsActive(), stars == 1) << stars;
+    EXPECT_EQ(next.ShortTask().IsActive(), stars == 0) << stars;
+    EXPECT_EQ(list.GetNode().Find("hand")->IsActive(), stars == 1) << stars;
+    // Without a task to pay for, the lesson leaves a way out.
+    EXPECT_EQ(!ReachableButtons("PopupTaskDecor.Close").empty(), stars == 0) << stars;
+    if (stars == 0) ASSERT_TRUE(Play(game, "press PopupTaskDecor.Close\n wait 1"));
+  }
+}
+
 TEST(TaskList, TooFewCoinsOfferSomeAndUnlockNothing) {
   Driver game;
   ASSERT_TRUE(Arrive(game, R"({"progressBuilding":6,"chapterCompleted":1})"));
@@ -201,6 +237,42 @@ TEST(TaskList, TooFewCoinsOfferSomeAndUnlockNothing) {
       until popup PopupGiftAway
       expect pref TotalCoin 219)"));
   EXPECT_EQ(Record().chapterIndex, 0);
+}
+
+TEST(TaskList, TheNextAreaFadesInAsTheListGoes) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, R"({"progressBuilding":6,"chapterCompleted":1})"));
+  ASSERT_TRUE(Play(game, R"(pref TotalCoin 1000
+      wait 2
+      press UiHomeController.OnclickTaskBuilding
+      until button PopupTaskDecor.NextChapter
+      press PopupTaskDecor.NextChapter
+      wait 0.05)"));
+  EXPECT_TRUE(Manager::IsActiveShield());
+  ASSERT_TRUE(Play(game, "wait 2"));
+  EXPECT_EQ(Record().chapterIndex, 1);
+  EXPECT_FALSE(PopupTaskDecor::Find());
+}
+
+TEST(AreaList, TheCurrentCardShowsWhatTheBuildingHas) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, R"({"progressBuilding":4,"dataBuilding":{"txt_area_treehouse":4}})"));
+  ASSERT_TRUE(Play(game, "wait 2"));
+  ButtonHomeSystem::SwitchTo(ButtonType::Building);
+  ASSERT_TRUE(Play(game, "wait 1"));
+  const auto card = [] {
+    const auto cards = UIHomeManager::Find()->GetNode().FindAll<ItemView>();
+    return cards.front()->GetNode().Find("topPic")->Get<Image>()->GetPicture().Name();
+  };
+  EXPECT_EQ(card(), "decoration/treehouse/card#built4");
+
+  // A task paid while the list is out of sight shows when it comes back.
+  ButtonHomeSystem::SwitchTo(ButtonType::Play);
+  ChapterManager::userDataGameChapter.CompleteBuilding("txt_area_treehouse", 1);
+  ASSERT_TRUE(Play(game, "wait 1"));
+  ButtonHomeSystem::SwitchTo(ButtonType::Building);
+  ASSERT_TRUE(Play(game, "wait 1"));
+  EXPECT_EQ(card(), "decoration/treehouse/card#built5");
 }
 
 TEST(AreaView, LeavesTheHomeBuildingAsItWas) {

@@ -4,6 +4,7 @@
 
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
+#include "drive/board_probe.h"
 #include "drive/probe.h"
 #include "framework/action_event.h"
 #include "level/board/game_manager.h"
@@ -15,8 +16,10 @@
 #include "level/hud/ui_manager.h"
 #include "level/tutorial/popup_tut_shard.h"
 #include "level/tutorial/tutorial_manager.h"
+#include "levels/solver.h"
 #include "online/backend/play_fab_manager.h"
 #include "platform/core/format.h"
+#include "platform/ui/group.h"
 #include "platform/ui/label.h"
 #include "support/play.h"
 
@@ -93,6 +96,34 @@ TEST_F(Hud, TheCageOfferLeavesWithTheCage) {
   EXPECT_FALSE(CanPress("GameManager.RemoveCage"));
 }
 
+TEST_F(Hud, TheBoosterIntroWaitsForTheCageLessonToEnd) {
+  const auto popups = [] { return DescribeState().ToString(); };
+  ASSERT_TRUE(Play(game, "level 2\n wait 1\n until board\n wait 5"));
+  ASSERT_THAT(VisibleTexts(), Contains(HasSubstr("cage")));
+  EXPECT_THAT(popups(), Not(HasSubstr("PopupHintBooster")));
+
+  // The second move opens the cage; the message goes with it, and the hint comes after.
+  ASSERT_TRUE(Play(game, "branch 0\n branch 3\n until board\n branch 0\n branch 4\n wait 1"));
+  EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("cage"))));
+  EXPECT_THAT(popups(), Not(HasSubstr("PopupHintBooster")));
+  ASSERT_TRUE(Play(game, "until popup PopupHintBooster"));
+}
+
+TEST_F(Hud, BarsRaisedOverAPopupTakeThePlaceOfTheTopButtons) {
+  Enter(7);
+  const auto shown = [](std::string_view id) {
+    return GameManager::Instance().GetNode().Find(id)->GetOrAdd<Group>().alpha;
+  };
+  PlayerData::HintNumber.Set(0);
+  ASSERT_TRUE(Play(game, "press GameManager.Hint\n until popup PopupHintBooster\n wait 1"));
+  EXPECT_EQ(shown("top"), 0);
+  EXPECT_EQ(shown("DisplayMode"), 0);
+
+  ASSERT_TRUE(Play(game, "press PopupHintBooster.Close\n wait 1"));
+  EXPECT_EQ(shown("top"), 1);
+  EXPECT_EQ(shown("DisplayMode"), 1);
+}
+
 TEST_F(Hud, AHintArmedAgainAtOnceKeepsItsPanel) {
   Enter(2);
   GameManager::Instance().Hint();
@@ -110,6 +141,21 @@ TEST_F(Hud, ASuggestionCutShortByAMoveCanBeMadeAgain) {
   EXPECT_FALSE(Throbs("btnHint", 0.5));
   ActionEvent::OnSuggestRuleBreaker();
   EXPECT_TRUE(Throbs("btnHint", 0.5));
+}
+
+TEST_F(Hud, TheUndoButtonStaysSolidWhileBirdsFly) {
+  Enter(5);
+  const Node& undo = *UIManager::Instance().GetNode().Find("btnBack");
+  const auto alpha = [&undo] { return undo.FindInParents<Group>()->alpha; };
+  EXPECT_LT(alpha(), 1) << "nothing to undo yet";
+
+  const Move move = Solve(BoardPosition())->front();
+  ASSERT_TRUE(Play(game, Format("branch {0}\n branch {1}\n wait 0.2", move.from, move.to)));
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Wait(1.0 / 30);
+    EXPECT_EQ(alpha(), 1) << "frame " << frame;
+  }
+  EXPECT_TRUE(CanPress("GameManager.Redo"));
 }
 
 TEST_F(Hud, LongBranchesArePointedOutUntilTheBubbleIsTapped) {

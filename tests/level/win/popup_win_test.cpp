@@ -10,6 +10,7 @@
 #include "economy/balances/owed_rewards.h"
 #include "economy/rewards/reward_gain.h"
 #include "framework/global_setting.h"
+#include "framework/screens/manager.h"
 #include "level/win/win_bird.h"
 #include "platform/core/format.h"
 #include "platform/engine.h"
@@ -152,6 +153,19 @@ TEST(PopupWinSlow, AKillBetweenTheWinAndThePayOutLosesNothingAndPaysNothingTwice
       }
     })) << "killed at frame "
         << folder.filename();
+  }
+}
+
+// Fading only once the popup had gone would show the emptied board undimmed in between.
+TEST(PopupWin, EachExitFadesOutAsThePopupGoes) {
+  for (const char* exit : {"OnClickHome", "NextLevel"}) {
+    EXPECT_TRUE(InOwnRun([exit] {
+      Driver game;
+      ASSERT_TRUE(Play(game, kOpenWinPopup));
+      ASSERT_FALSE(Manager::IsActiveShield());
+      ASSERT_TRUE(Play(game, Format("press PopupWin.{0}\n wait 0.05", exit)));
+      EXPECT_TRUE(Manager::IsActiveShield());
+    })) << exit;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "home/decoration/areas/item_view.h"
 
+#include <algorithm>
+
 #include "data/language/game_language.h"
 #include "framework/action_event.h"
 #include "home/decoration/chapters/chapter_manager.h"
@@ -36,6 +38,8 @@ void ItemView::OnActivate() {
   const int tasks = ChapterManager::CurrentChapter().TaskCount();
   _txtInProgress->SetText(Format("{0}/{1}", done, tasks));
   _progressBar->SetValue(tasks > 0 ? static_cast<float>(done) / static_cast<float>(tasks) : 1);
+  // Tasks are paid while the list is out of sight.
+  if (_isReached) ShowReachedPicture();
 }
 
 void ItemView::OnFirstActive() {
@@ -46,6 +50,7 @@ void ItemView::OnFirstActive() {
     _topPic->SetPicture(Picture::Load(Chapter().imageLocked));
     SetUp(false, false);
   } else {
+    _isReached = true;
     ShowReachedPicture();
     SetUp(true, !IsCompletedArea());
   }
@@ -56,6 +61,7 @@ const ChapterData& ItemView::Chapter() const { return ChapterDataSO::Instance().
 bool ItemView::IsCompletedArea() const { return _id != Record().chapterIndex; }
 
 void ItemView::SetUpComplete() {
+  _isReached = true;
   SetUp(true, false);
   ShowReachedPicture();
 }
@@ -68,8 +74,10 @@ void ItemView::SetUp(bool value, bool current) {
 }
 
 void ItemView::ShowReachedPicture() {
-  _topPic->SetPicture(
-      Picture::Load(IsCompletedArea() ? Chapter().imageCompleted : Chapter().imageInProgress));
+  if (IsCompletedArea()) return _topPic->SetPicture(Picture::Load(Chapter().imageCompleted));
+  // As far as the building on the home screen has gone, so that the two always agree.
+  const int stage = std::clamp(Record().StageOf(Chapter().chapterName), 0, Chapter().TaskCount());
+  _topPic->SetPicture(Picture::Load(Format(Chapter().imageBuilt, stage)));
 }
 
 void ItemView::OnClickView() {

@@ -35,6 +35,8 @@ class ItemView : public Component {
   void ShowHome();
 
   int _id = 0;
+  /// Not locked: the card shows how far the area has been built.
+  bool _isReached = false;
   Ref<Image> _topPic;
   Ref<Label> _areaNameTxt;
   Ref<Node> _noti;

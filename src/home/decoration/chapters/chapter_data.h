@@ -28,13 +28,16 @@ struct ChapterData {
   int birdWinIndex = 0;
   std::string imageLocked;
   std::string imageInProgress;
+  /// The card as it stands after `{0}` tasks: what the current area's card shows, to match the
+  /// building on the home screen.
+  std::string imageBuilt;
   std::string imageCompleted;
   /// In the order in which they are done. `BuildingData` fills it.
   std::vector<DecorBuilding> decorBuildings;
 
   int TaskCount() const { return static_cast<int>(decorBuildings.size()); }
 
-  JSON_MEMBERS(chapterName, keyChapterName, birdWinIndex, imageLocked, imageInProgress,
+  JSON_MEMBERS(chapterName, keyChapterName, birdWinIndex, imageLocked, imageInProgress, imageBuilt,
                imageCompleted)
 };
 

@@ -34,7 +34,6 @@ namespace {
 
 constexpr float kHandDelay = 1;
 constexpr float kUnrollTime = 0.5;
-constexpr float kTitleDelay = 0.1F;
 constexpr float kTutorialTextTime = 0.65F;
 constexpr float kCountTime = 0.5;
 constexpr float kStarInterval = 0.2F;
@@ -94,16 +93,16 @@ void PopupTaskDecor::Show(bool autoShowHand) {
   SoundManager::Instance().PlayUIButtonClick();
   ActionEvent::OnActiveBalanceG(false);
   _starTxt->SetText(Format("{0}", PlayerData::Stars.Get()));
-  // Without a task to tap, the close button is the only way out.
-  _closeButton->SetActive(Tutorial().isBuilding3 || !ChapterManager::NextTask());
+  // Without a task to pay for, the close button is the only way out.
+  _closeButton->SetActive(Tutorial().isBuilding3 || !CanPayNextTask());
   const float height = std::exchange(_scroll->GetNode().sizeDelta.y, 0);
   if (autoShowHand) {
-    Tweens::Delay(this, kHandDelay, [this] { _hand->SetActive(_isCanClickUpdate); });
+    Tweens::Delay(this, kHandDelay,
+                  [this] { _hand->SetActive(_isCanClickUpdate && CanPayNextTask()); });
   }
-  BasePopup::Show([this, height] {
-    IAAManager::ShowBanner(true);
-    UnrollList(height);
-  });
+  BasePopup::Show([] { IAAManager::ShowBanner(true); });
+  // The list unrolls as the popup springs in: after it, the popup would stand empty for a moment.
+  UnrollList(height);
 }
 
 void PopupTaskDecor::UnrollList(float height) {
@@ -118,12 +117,18 @@ void PopupTaskDecor::UnrollList(float height) {
 
 void PopupTaskDecor::HandleShowTutBuilding() {
   Noti::Instance().DisplayBlock(false);
-  if (!_isCanClickUpdate) return;
+  // The lesson teaches paying, so it never points at a task that the stars do not cover.
+  if (!_isCanClickUpdate || !CanPayNextTask()) return;
   _hand->SetActive(true);
   _scroll->ScrollToTop();
   _scroll->vertical = false;
   _tutorialText->SetActive(true);
   Tweens::Scale(_tutorialText, 1, kTutorialTextTime).SetEase(Ease::OutBounce);
+}
+
+bool PopupTaskDecor::CanPayNextTask() {
+  const DecorBuilding* task = ChapterManager::NextTask();
+  return task && PlayerData::Stars.Get() >= task->Stars;
 }
 
 void PopupTaskDecor::CheckProccess() {
@@ -145,14 +150,16 @@ void PopupTaskDecor::SpawmTask() {
     const DecorBuilding& task = chapter.decorBuildings[i];
     auto& row = _row.Instantiate<TaskBuildingItem>(_scroll->Content());
     row.InitTaskData({i, chapter.chapterName, task.Name, task.Task, task.Stars}, _atlas);
-    row.CompleteTask().onClick.Add(this, "OnClickTask", [this, &row] { OnClickTask(row); });
+    for (Button* next : {&row.CompleteTask(), &row.ShortTask()}) {
+      next->onClick.Add(this, "OnClickTask", [this, &row] { OnClickTask(row); });
+    }
     row.Lock().onClick.Add(this, "ShowNoti", [this] { ShowNoti(); });
     row.SetActive(i >= ChapterManager::userDataGameChapter.progressBuilding);
   }
   _progress->InitValueProgress(chapter.TaskCount());
   _progress->CallProgress();
-  After(kTitleDelay,
-        [this, key = chapter.chapterName] { _titleTxt->SetText(GameLanguage::Get(key)); });
+  // Named before the first frame is drawn, so that the popup never springs in under another title.
+  _titleTxt->SetText(GameLanguage::Get(chapter.chapterName));
 }
 
 void PopupTaskDecor::ShowNoti() {
@@ -223,7 +230,10 @@ void PopupTaskDecor::ChangeChapter(int by) {
   ActionEvent::OnUpdateChapterIndex(by);
   ActionEvent::OnResetProgressBuilding();
   ChapterManager::PickBuilding();
-  Leave([] { Manager::Load(Const::SCENE_HOME); });
+  // The old area fades out as the popup goes: loading only once it had gone would show that area
+  // again, undimmed, for a moment before the new one.
+  Manager::Load(Const::SCENE_HOME);
+  Leave([] {});
 }
 
 void PopupTaskDecor::Close() {

@@ -32,6 +32,7 @@ class PopupTaskDecor : public SingletonPopup<PopupTaskDecor> {
   void SpawmTask();
   void UnrollList(float height);
   void HandleShowTutBuilding();
+  static bool CanPayNextTask();
 
   void OnClickTask(TaskBuildingItem& task);
   void SpendStars(int cost);

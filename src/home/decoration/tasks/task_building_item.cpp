@@ -1,6 +1,7 @@
 #include "home/decoration/tasks/task_building_item.h"
 
 #include "data/language/game_language.h"
+#include "data/player/player_data.h"
 #include "home/decoration/chapters/chapter_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/layout/binder.h"
@@ -23,6 +24,7 @@ void TaskBuildingItem::Bind(Binder& bind) {
   bind.Field("describeTxt", _describeTxt);
   bind.Field("costTxt", _costTxt);
   bind.Field("completeTask", _completeTask);
+  bind.Field("shortTask", _shortTask);
   bind.Field("lock", _lock);
   bind.Field("starTrans", _starTrans);
 }
@@ -34,8 +36,10 @@ void TaskBuildingItem::InitTaskData(TaskItemData data, const std::string& atlas)
 
 void TaskBuildingItem::OnFirstActive() {
   const bool isNext = _data.index == ChapterManager::userDataGameChapter.progressBuilding;
+  const bool canPay = PlayerData::Stars.Get() >= _data.StarToUpgrade;
   _lock->SetActive(!isNext);
-  _completeTask->SetActive(isNext);
+  _completeTask->SetActive(isNext && canPay);
+  _shortTask->SetActive(isNext && !canPay);
   _describeTxt->SetText(GameLanguage::Get(_data.desCribe));
   for (const Ref<Label>& cost : _costTxt) cost->SetText(Format("{0}", _data.StarToUpgrade));
 }

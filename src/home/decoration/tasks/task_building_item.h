@@ -21,7 +21,8 @@ struct TaskItemData {
   int StarToUpgrade = 0;
 };
 
-/// One row of the task list. Only the next task can be done; the others show a lock.
+/// One row of the task list. Only the next task can be done; the others show a lock. The next one's
+/// price shows whether the stars are there: either button takes the tap.
 class TaskBuildingItem : public Component {
  public:
   /// `atlas` is the folder that holds the tasks' pictures.
@@ -31,6 +32,8 @@ class TaskBuildingItem : public Component {
 
   const TaskItemData& Data() const { return _data; }
   Button& CompleteTask() const { return *_completeTask; }
+  /// The next task's button while the stars fall short.
+  Button& ShortTask() const { return *_shortTask; }
   Button& Lock() const { return *_lock; }
   /// Where the flying stars land.
   Node& StarTrans() const { return *_starTrans; }
@@ -45,6 +48,7 @@ class TaskBuildingItem : public Component {
   Ref<Label> _describeTxt;
   std::vector<Ref<Label>> _costTxt;
   Ref<Button> _completeTask;
+  Ref<Button> _shortTask;
   Ref<Button> _lock;
   Ref<Node> _starTrans;
 };
