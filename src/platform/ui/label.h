@@ -21,6 +21,8 @@ class Label : public Graphic {
   static void SetTranslator(Translator translator);
   /// The font family that all labels try first; empty for the game's own.
   static void SetFont(std::string family);
+  /// The language, as "ja", whose rules every label follows in breaking lines and choosing glyphs.
+  static void SetLanguage(std::string tag);
 
   TextStyle style;
   VerticalAlign valign = VerticalAlign::Middle;
