@@ -9,6 +9,8 @@ constexpr float kShrinkStep = 0.95F;
 constexpr float kDefaultSmallest = 0.5F;
 /// The room above and below the letters, in font sizes, which may stick out of the box.
 constexpr float kLeading = 0.25F;
+/// Vietnamese stacks its marks into that room, so none of it may stick out.
+constexpr std::string_view kStackedMarks = "vi";
 constexpr float kWidthTolerance = 0.5F;
 
 }  // namespace
@@ -18,13 +20,14 @@ TextLayout TextLayout::Fit(std::span<const TextRun> runs, const TextStyle& style
   const float wanted =
       style.minFontSize > 0 ? style.minFontSize : style.fontSize * kDefaultSmallest;
   const float smallest = std::min(wanted, style.fontSize);
+  const float leading = style.language == kStackedMarks ? 0 : kLeading;
   const float lineWidth = style.wrap && box.x > 0 ? box.x + kWidthTolerance / 2 : 0;
 
   Paragraph paragraph(runs, style);
   for (float size = style.fontSize;; size = std::max(smallest, size * kShrinkStep)) {
     const Vec2 taken = paragraph.Break(size, lineWidth);
     const bool tooWide = box.x > 0 && taken.x > box.x + kWidthTolerance;
-    const bool tooTall = box.y > 0 && taken.y > box.y + kLeading * size;
+    const bool tooTall = box.y > 0 && taken.y > box.y + leading * size;
     if (!tooWide && !tooTall) return paragraph.Place();
     if (size > smallest) continue;
 
