@@ -35,6 +35,15 @@ TEST(TextLayout, WrapsThenShrinksThenAdmitsDefeat) {
   EXPECT_TRUE(LayOut("Well done", {natural.x * 0.1F, natural.y}).clipped);
 }
 
+TEST(TextLayout, AnOutlineStaysInsideTheBox) {
+  const TextStyle style{.outline = 6};
+  const auto runs = ParseMarkup("X1000", style.fontSize);
+  const Vec2 natural = TextLayout::Fit(runs, style, {}).size;
+  const TextLayout fitted = TextLayout::Fit(runs, style, {natural.x, natural.y});
+  EXPECT_LT(fitted.fontSize, 48);
+  EXPECT_LE(fitted.size.x + 2 * style.outline * fitted.fontSize / 48, natural.x + 0.5F);
+}
+
 TEST(TextLayout, JapaneseShrinksRatherThanCutAPhrase) {
   for (const std::string_view phrase : {"オンライン保存", "もとにもどそう。"}) {
     const Vec2 natural = LayOut(phrase, {}, "ja").size;

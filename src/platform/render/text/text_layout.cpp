@@ -21,11 +21,15 @@ TextLayout TextLayout::Fit(std::span<const TextRun> runs, const TextStyle& style
       style.minFontSize > 0 ? style.minFontSize : style.fontSize * kDefaultSmallest;
   const float smallest = std::min(wanted, style.fontSize);
   const float leading = style.language == kStackedMarks ? 0 : kLeading;
-  const float lineWidth = style.wrap && box.x > 0 ? box.x + kWidthTolerance / 2 : 0;
+  // The outline grows each glyph by its width on either side, and must stay inside too.
+  const float outlinePerSize = 2 * style.outline / style.fontSize;
 
   Paragraph paragraph(runs, style);
   for (float size = style.fontSize;; size = std::max(smallest, size * kShrinkStep)) {
-    const Vec2 taken = paragraph.Break(size, lineWidth);
+    const float outline = outlinePerSize * size;
+    const float lineWidth =
+        style.wrap && box.x > 0 ? std::max(box.x - outline, 1.0F) + kWidthTolerance / 2 : 0;
+    const Vec2 taken = paragraph.Break(size, lineWidth) + Vec2{outline, 0};
     const bool tooWide = box.x > 0 && taken.x > box.x + kWidthTolerance;
     const bool tooTall = box.y > 0 && taken.y > box.y + leading * size;
     if (!tooWide && !tooTall) return paragraph.Place();
