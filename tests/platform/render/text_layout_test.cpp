@@ -60,6 +60,17 @@ TEST(TextLayout, JapaneseShrinksRatherThanCutAPhrase) {
   EXPECT_FLOAT_EQ(wrapped.size.y, natural.y * 2);
 }
 
+TEST(TextLayout, VietnameseKeepsTheMarksOfASecondLineInside) {
+  const Vec2 line = LayOut("Miễn phí", {}, "vi").size;
+  const Vec2 box{line.x * 1.2F, line.y * 2};
+  EXPECT_EQ(LayOut("Miễn phí Miễn phí", box).fontSize, 48);
+  const TextLayout marked = LayOut("Miễn phí Miễn phí", box, "vi");
+  EXPECT_LT(marked.fontSize, 48);
+  EXPECT_FALSE(marked.clipped);
+  // One line keeps its full size.
+  EXPECT_EQ(LayOut("Miễn phí", {line.x * 1.2F, line.y}, "vi").fontSize, 48);
+}
+
 TEST(TextLayout, AWordTooLongEvenWhenSmallestIsCutToStayInside) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"もとにもどそう。", "ja"}, {"잘했어요잘했어요", "ko"}, {"Unwahrscheinlich", "de"}};

@@ -22,6 +22,9 @@ class Paragraph {
   /// Places the glyphs as they were last broken.
   TextLayout Place() const;
 
+  /// How many lines the last break made.
+  int Lines() const { return static_cast<int>(_lines.size()); }
+
  private:
   struct Line {
     float width;
