@@ -49,7 +49,8 @@ std::set<std::string, std::less<>> LatinWordsOfJapanese(const std::regex& word) 
       words.insert(it->str());
     }
   };
-  for (const auto& [key, text] : *TextTables::LoadShipped().Find("JA")) add(text);
+  const TextTables tables = TextTables::LoadShipped();
+  for (const auto& [key, text] : *tables.Find("JA")) add(text);
   for (const LanguageAsset& language : GameLanguage::Languages()) add(language.name);
   return words;
 }
