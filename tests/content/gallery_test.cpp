@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+#include <set>
+
+#include "data/language/game_language.h"
+#include "data/language/text_tables.h"
 #include "platform/layout/template.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/label.h"
@@ -34,6 +39,37 @@ INSTANTIATE_TEST_SUITE_P(Content, SlowGallery,
                          testing::Values("EN", "NL", "FR", "DE", "IT", "JA", "KO", "PT", "ES",
                                          "VI"),
                          [](const auto& test) { return test.param; });
+
+/// The Latin words that a Japanese player may meet: those its own texts use, the names of the
+/// languages on offer, and the names of the sites that the game links to.
+std::set<std::string, std::less<>> LatinWordsOfJapanese(const std::regex& word) {
+  std::set<std::string, std::less<>> words = {"Facebook", "Instagram", "Discord"};
+  const auto add = [&](const std::string& text) {
+    for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it) {
+      words.insert(it->str());
+    }
+  };
+  const TextTables tables = TextTables::LoadShipped();
+  for (const auto& [key, text] : *tables.Find("JA")) add(text);
+  for (const LanguageAsset& language : GameLanguage::Languages()) add(language.name);
+  return words;
+}
+
+TEST(Content, SlowAJapanesePlayerReadsNoEnglish) {
+  const std::regex word(R"(\b[A-Za-z]{2,}\b)");
+  const auto allowed = LatinWordsOfJapanese(word);
+  Driver game({.language = "JA"});
+  WalkGallery(game, [&](const std::string& name, Node& root) {
+    // The sheets show the kit to its developers.
+    if (name.starts_with("sheet_")) return;
+    for (const Label* label : root.FindAll<Label>()) {
+      const std::string text = label->PlainText();
+      for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it) {
+        EXPECT_TRUE(allowed.contains(it->str())) << name << ": " << text;
+      }
+    }
+  });
+}
 
 }  // namespace
 }  // namespace roost

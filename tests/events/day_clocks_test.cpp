@@ -1,3 +1,4 @@
+#include "data/language/game_language.h"
 #include "events/counters/counter_icon.h"
 #include "events/counters/event_save_bird_data_manager.h"
 #include "events/counters/event_skin_chest_data_manager.h"
@@ -103,6 +104,9 @@ TEST_F(DayClocks, AnIconHoldsAGainBackUntilItArrives) {
   EXPECT_FLOAT_EQ(node.FindInChildren<Slider>()->Value(), 0.6F);
   EXPECT_EQ(icon.GetTimeUp(), "1d01h");
   EXPECT_EQ(TimeLeftText(TimeSpan::FromHours(-5.5)), "05h30m");
+  GameLanguage::SetLanguage("DE");
+  EXPECT_EQ(TimeLeftText(TimeSpan::FromHours(-5.5)), "05 Std. 30 min");
+  EXPECT_EQ(TimeLeftText(TimeSpan::FromHours(49)), "2 T. 01 Std.");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/language/game_language.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "data/language/text_tables.h"
 #include "platform/core/device.h"
@@ -65,6 +66,10 @@ void GameLanguage::SetLanguage(std::string_view code) {
   if (!table) return;
   currentTable = table;
   Label::SetTranslator([](std::string_view key) { return Get(key); });
+  // The codes are the languages' own two letters, in capitals.
+  std::string tag(code);
+  std::ranges::transform(tag, tag.begin(), [](unsigned char c) { return std::tolower(c); });
+  Label::SetLanguage(std::move(tag));
   if (const LanguageAsset* asset = FindOffered(code)) {
     currentAsset = *asset;
     kSavedCode.Set(code);

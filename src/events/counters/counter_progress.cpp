@@ -1,6 +1,6 @@
 #include "events/counters/counter_progress.h"
 
-#include "platform/core/format.h"
+#include "data/language/game_language.h"
 
 namespace roost {
 namespace {
@@ -16,8 +16,10 @@ float Share(int amount, int target) {
 
 std::string TimeLeftText(TimeSpan left) {
   if (left < TimeSpan()) left = -left;
-  if (left.TotalDays() > 1) return Format("{0}d{1:D2}h", left.Days(), left.Hours());
-  return Format("{0:D2}h{1:D2}m", static_cast<int>(left.TotalHours()), left.Minutes());
+  if (left.TotalDays() > 1)
+    return GameLanguage::Get("txt_time_days_hours", left.Days(), left.Hours());
+  return GameLanguage::Get("txt_time_hours_minutes", static_cast<int>(left.TotalHours()),
+                           left.Minutes());
 }
 
 float CounterProgress::ProgressCurrentValue() const {

@@ -1,5 +1,6 @@
 #include "framework/toasts/display_icon.h"
 
+#include "data/language/game_language.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/layout/binder.h"
@@ -28,7 +29,7 @@ void DisplayIcon::SetType(REWARDGAINTYPE type) {
 void DisplayIcon::SetValue(int value) {
   _value = value;
   const bool timed = _type == REWARDGAINTYPE::Infinity_Life;
-  _valueText->SetText(Format(timed ? "{0}m" : "X{0}", value));
+  _valueText->SetText(timed ? GameLanguage::Get("txt_pack_minutes", value) : Format("X{0}", value));
   _iconTimer->SetActive(timed);
   if (!_plainColor) _plainColor = _valueText->color;
   _valueText->color = timed || _type == REWARDGAINTYPE::Coins ? *_plainColor : _greenColor;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/language/game_language.h"
 #include "platform/core/format.h"
 
 namespace roost::HudRules {
@@ -18,7 +19,7 @@ bool IsShortScreen(float heightInPixels, float dpi) {
 }
 
 std::string NextBranchSize(std::optional<int> slots, int capacity) {
-  if (slots && *slots >= capacity) return "FULL";
+  if (slots && *slots >= capacity) return GameLanguage::Get("txt_branch_full");
   return Format("{0}/{1}", slots.value_or(0) + 1, capacity);
 }
 

@@ -12,7 +12,8 @@ namespace roost::HudRules {
 /// Whether a screen is too low for the board and the hint panel together.
 bool IsShortScreen(float heightInPixels, float dpi);
 
-/// The size that the growing branch would reach next: "2/4", or "FULL". `slots` is its size now.
+/// The size that the growing branch would reach next: "2/4", or "FULL" in the current language.
+/// `slots` is its size now.
 std::string NextBranchSize(std::optional<int> slots, int capacity);
 
 /// The text key of a difficulty tag; empty for none. `index` 0 understates the difficulty.

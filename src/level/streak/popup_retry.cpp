@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/hub/data_manager.h"
+#include "data/language/game_language.h"
 #include "data/player/player_data.h"
 #include "level/board/game_manager.h"
 #include "platform/core/format.h"
@@ -11,14 +12,6 @@
 #include "services/ads/rewarded_video.h"
 
 namespace roost {
-namespace {
-
-constexpr char kQuestion[] =
-    "Your Super Streak will be reset to 0!\r\n"
-    "Or you can watch a short video to keep Super Streak at {0}!";
-
-}  // namespace
-
 ROOST_COMPONENT(PopupRetry);
 
 void PopupRetry::Bind(Binder& bind) {
@@ -30,7 +23,9 @@ void PopupRetry::Bind(Binder& bind) {
 
 void PopupRetry::OnCreate() {
   _questionText->SetText(
-      Format(kQuestion, std::max(1, PlayerData::NumberOfConsecutiveWins.Get() - 1)));
+      GameLanguage::Get("txt_super_streak_reset") + "\r\n" +
+      GameLanguage::Get("txt_super_streak_keep_video",
+                        std::max(1, PlayerData::NumberOfConsecutiveWins.Get() - 1)));
 }
 
 void PopupRetry::OnClickKeepST() {

@@ -14,6 +14,7 @@ constexpr Color kFaintShadow{0, 0, 0, 0.3F};
 
 Label::Translator translate;
 std::string fontFamily;
+std::string textLanguage;
 /// Counts the changes of translator and font, so that a label can tell when it is out of date.
 int language = 0;
 
@@ -32,6 +33,11 @@ std::string Label::Translate(std::string_view key) {
 
 void Label::SetFont(std::string family) {
   fontFamily = std::move(family);
+  ++language;
+}
+
+void Label::SetLanguage(std::string tag) {
+  textLanguage = std::move(tag);
   ++language;
 }
 
@@ -97,6 +103,7 @@ const TextLayout& Label::LayoutFor(Vec2 box, std::optional<Fitted>& cache) const
       cache->box != box || cache->language != language) {
     TextStyle used = style;
     if (used.family.empty()) used.family = fontFamily;
+    used.language = textLanguage;
     cache = {Text(), IsLiteral(), style, box, language, TextLayout::Fit(Runs(), used, box)};
   }
   return cache->layout;

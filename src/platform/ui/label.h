@@ -23,6 +23,8 @@ class Label : public Graphic {
   static std::string Translate(std::string_view key);
   /// The font family that all labels try first; empty for the game's own.
   static void SetFont(std::string family);
+  /// The language, as "ja", whose rules every label follows in breaking lines and choosing glyphs.
+  static void SetLanguage(std::string tag);
 
   TextStyle style;
   VerticalAlign valign = VerticalAlign::Middle;

@@ -67,6 +67,22 @@ TEST(AutoChangeLabel, TakesTheTextAndFontOfTheLanguageItStartsIn) {
   }
 }
 
+TEST(GameLanguage, LabelsBreakTheirLinesByTheRulesOfTheLanguage) {
+  // Any two kana may be parted in English; a Japanese reader keeps the phrase whole.
+  const std::string phrase = "もとにもどそう。";
+  const Vec2 natural =
+      BuildLayout("<label text=\"" + phrase + "\"/>").Get<Label>()->PreferredSize();
+  for (const auto& [language, lines] : {std::pair{"EN", 2}, std::pair{"JA", 1}}) {
+    SCOPED_TRACE(language);
+    GameLanguage::SetLanguage(language);
+    Node& node = BuildLayout(
+        Format(R"(<label text="{0}" size="{1} {2}"/>)", phrase, natural.x * 0.7F, natural.y * 3));
+    const Rect shown = node.Get<Label>()->TextRect();
+    EXPECT_LT(shown.Size().x, natural.x * 0.7F + 1);
+    EXPECT_NEAR(shown.Size().y / natural.y, lines, 0.35);
+  }
+}
+
 TEST(TextTables, TheFirstRowWithAKeyWins) {
   TextTables tables;
   tables.AddRow({{"EN", "keyless"}});

@@ -37,7 +37,8 @@ void PopupLiveRefill::Open() {
 }
 
 void PopupLiveRefill::OnStart() {
-  _textAdTag->SetText(Format("AD {0}/{1}", PlayerData::AdsMoreLive.Get(), PlayerData::MaxAds));
+  _textAdTag->SetText(
+      GameLanguage::Get("txt_ad_tag", PlayerData::AdsMoreLive.Get(), PlayerData::MaxAds));
   _countdown.Stop();
   _countdown = Run(LivesRefill::CountDown(_textCurrentLive, _textTimeCounter));
   _textButtonRefill->SetText(Format("{0}<br><sprite=0>{1}", GameLanguage::Get("txt_refill"),

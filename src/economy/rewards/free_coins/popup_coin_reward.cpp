@@ -61,7 +61,8 @@ void PopupCoinReward::Open() {
 }
 
 void PopupCoinReward::Refresh() {
-  _textAdTag->SetText(Format("AD {0}/{1}", PlayerData::AdsFreeCoins.Get(), PlayerData::MaxAds));
+  _textAdTag->SetText(
+      GameLanguage::Get("txt_ad_tag", PlayerData::AdsFreeCoins.Get(), PlayerData::MaxAds));
   const bool canOpen = FreeChest::CanOpenChest();
   _buttonClaim->SetActive(canOpen);
   _buttonConfirm->SetActive(!canOpen);

@@ -50,19 +50,75 @@ void Apply(PangoAttrList* list, PangoAttribute* attribute, std::size_t start, st
   pango_attr_list_insert(list, attribute);
 }
 
+void KeepWhole(PangoAttrList* list, std::size_t start, std::size_t end) {
+  if (end > start) Apply(list, pango_attr_allow_breaks_new(false), start, end);
+}
+
 /// Pango would break Korean between any two syllables; readers expect it at the spaces.
 void KeepKoreanWordsWhole(PangoAttrList* list, std::string_view text) {
   for (const std::string_view word : Words(text)) {
     if (g_unichar_get_script(g_utf8_get_char(word.data())) != G_UNICODE_SCRIPT_HANGUL) continue;
     const std::size_t start = word.data() - text.data();
-    Apply(list, pango_attr_allow_breaks_new(false), start, start + word.size());
+    KeepWhole(list, start, start + word.size());
   }
+}
+
+bool IsOpening(gunichar c) {
+  const GUnicodeType type = g_unichar_type(c);
+  return type == G_UNICODE_OPEN_PUNCTUATION || type == G_UNICODE_INITIAL_PUNCTUATION;
+}
+
+bool EndsPhrase(gunichar c) {
+  const GUnicodeType type = g_unichar_type(c);
+  return type == G_UNICODE_CLOSE_PUNCTUATION || type == G_UNICODE_FINAL_PUNCTUATION ||
+         type == G_UNICODE_OTHER_PUNCTUATION;
+}
+
+/// Whether a Japanese line may break between `before` and `after`. Pango would break between any
+/// two characters, cutting "保存" or "もどそう" in two. A phrase is a word with the particles and
+/// endings that follow it in kana, so a new one begins where kanji, katakana or a number follows
+/// hiragana, and after punctuation.
+bool StartsJapanesePhrase(gunichar before, gunichar after) {
+  if (g_unichar_isspace(before) || g_unichar_isspace(after)) return true;
+  if (IsOpening(after)) return true;
+  if (EndsPhrase(before) && !EndsPhrase(after)) return true;
+  if (g_unichar_get_script(before) != G_UNICODE_SCRIPT_HIRAGANA) return false;
+  const GUnicodeScript next = g_unichar_get_script(after);
+  return next == G_UNICODE_SCRIPT_HAN || next == G_UNICODE_SCRIPT_KATAKANA ||
+         next == G_UNICODE_SCRIPT_LATIN || g_unichar_isdigit(after);
+}
+
+void KeepJapanesePhrasesWhole(PangoAttrList* list, std::string_view text) {
+  std::size_t start = 0;
+  gunichar before = 0;
+  for (const char* it = text.data(); it < text.data() + text.size(); it = g_utf8_next_char(it)) {
+    const gunichar c = g_utf8_get_char(it);
+    const std::size_t at = it - text.data();
+    if (before && StartsJapanesePhrase(before, c)) {
+      KeepWhole(list, start, at);
+      start = at;
+    }
+    before = c;
+  }
+  KeepWhole(list, start, text.size());
+}
+
+PangoAttrList* KeepingWordsWhole(PangoAttrList* list, std::string_view text,
+                                 std::string_view language) {
+  PangoAttrList* whole = pango_attr_list_copy(list);
+  KeepKoreanWordsWhole(whole, text);
+  if (language == "ja") KeepJapanesePhrasesWhole(whole, text);
+  return whole;
 }
 
 }  // namespace
 
 Paragraph::Paragraph(std::span<const TextRun> runs, const TextStyle& style)
-    : _runs(runs), _style(style), _layout(pango_layout_new(Context()), g_object_unref) {
+    : _runs(runs),
+      _style(style),
+      _layout(pango_layout_new(Context()), g_object_unref),
+      _anyBreak(nullptr, pango_attr_list_unref),
+      _wordBreak(nullptr, pango_attr_list_unref) {
   std::string families = style.family.empty() ? "" : style.family + ",";
   families.append(kLatinFamily).append(",").append(kKoreanFamily);
   PangoFontDescription* font = pango_font_description_new();
@@ -86,10 +142,13 @@ Paragraph::Paragraph(std::span<const TextRun> runs, const TextStyle& style)
       apply(pango_attr_shape_new(&room, &room));
     }
   }
-  KeepKoreanWordsWhole(list, text);
+  if (!style.language.empty()) {
+    Apply(list, pango_attr_language_new(pango_language_from_string(style.language.c_str())), 0,
+          text.size());
+  }
+  _anyBreak.reset(list);
+  _wordBreak.reset(KeepingWordsWhole(list, text, style.language));
   pango_layout_set_text(_layout.get(), text.data(), static_cast<int>(text.size()));
-  pango_layout_set_attributes(_layout.get(), list);
-  pango_attr_list_unref(list);
 }
 
 const TextRun& Paragraph::RunAt(int offset) const {
@@ -98,6 +157,7 @@ const TextRun& Paragraph::RunAt(int offset) const {
 
 Vec2 Paragraph::Break(float fontSize, float width, bool withinWords) {
   pango_layout_set_wrap(_layout.get(), withinWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+  pango_layout_set_attributes(_layout.get(), withinWords ? _anyBreak.get() : _wordBreak.get());
   pango_layout_set_width(_layout.get(), width > 0 ? ToPango(width * kEm / fontSize) : -1);
   _fontSize = fontSize;
   _lines.clear();

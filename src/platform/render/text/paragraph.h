@@ -5,6 +5,7 @@
 #include "platform/render/text/text_layout.h"
 
 using PangoLayout = struct _PangoLayout;
+using PangoAttrList = struct _PangoAttrList;
 
 namespace roost {
 
@@ -21,6 +22,9 @@ class Paragraph {
   /// Places the glyphs as they were last broken.
   TextLayout Place() const;
 
+  /// How many lines the last break made.
+  int Lines() const { return static_cast<int>(_lines.size()); }
+
  private:
   struct Line {
     float width;
@@ -32,6 +36,10 @@ class Paragraph {
   std::span<const TextRun> _runs;
   const TextStyle& _style;
   std::unique_ptr<PangoLayout, void (*)(void*)> _layout;
+  /// The text's attributes, letting lines break wherever the language allows, and the same
+  /// keeping words whole: the first serves only a text that cannot fit otherwise.
+  std::unique_ptr<PangoAttrList, void (*)(PangoAttrList*)> _anyBreak;
+  std::unique_ptr<PangoAttrList, void (*)(PangoAttrList*)> _wordBreak;
   /// Where each run ends, in bytes.
   std::vector<int> _ends;
   std::vector<Line> _lines;

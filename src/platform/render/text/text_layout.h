@@ -18,6 +18,8 @@ enum class TextAlign { Left, Center, Right };
 struct TextStyle {
   /// Tried before the game's own fonts.
   std::string family;
+  /// Whose rules break the lines and choose the glyphs, as "ja"; empty for English.
+  std::string language;
   float fontSize = 48;
   /// 0 means half of `fontSize`.
   float minFontSize = 0;
