@@ -28,6 +28,7 @@ using enum EnumGiftAwayType;
 constexpr int kTaskTutorialLevel = 2;
 constexpr float kTaskTutorialDelay = 0.25;
 constexpr int kWelcomeGiftLevel = 12;
+constexpr int kMyBirdLevel = 3;
 
 constexpr int kLongSession = 11;
 constexpr int kPlaysPerGift = 8;
@@ -65,7 +66,10 @@ bool HandleWelcomeGift() {
 }
 
 bool HandleFeatureShown() {
-  // TODO(PopupProfile): from level 3, point at the My Bird tab until it has been opened.
+  if (PlayerData::HighestLevel.Get() >= kMyBirdLevel && !GameConfig::MyBirdOpened.Get()) {
+    UIHomeManager::Instance().HandleMyBirdHand(true);
+    return true;
+  }
   // TODO(PopupCallToRate): at levels 6, 11, 16 and so on, ask for a rating until it is answered.
   // TODO(PopupEventOpenChest): open the save-the-birds chest once it is full.
   // TODO(PopupLuckyWheel): open the wheel while it has its dot, once a level has been played.

@@ -6,7 +6,9 @@
 #include "events/achievements/achiviement_manager.h"
 #include "events/tasks/quest_manager.h"
 #include "framework/action_event.h"
+#include "framework/global_setting.h"
 #include "home/collection/bird_skin_manager.h"
+#include "home/collection/popup_profile.h"
 #include "platform/animation/tweens.h"
 #include "platform/layout/binder.h"
 
@@ -79,7 +81,8 @@ void HomeButton::ShowMyBirdNotiIcon() {
   if (PlayerData::HighestLevel.Get() <= 1 || !DataManager::UserTutorialData.isShowNotiMyBird)
     return;
   _dot->SetActive(BirdSkinManager::IsUnlockNewBird() || AppConfig::Instance().IsFirstTimeGacha());
-  // TODO(PopupProfile): while the collection is open, refresh the dot on its spin button.
+  if (GlobalSetting::CurrentPopup != POPUP::MYBIRD) return;
+  if (PopupProfile* collection = PopupProfile::Find()) collection->UpdateButtonSpinNoti();
 }
 
 void HomeButton::OnUnlockBird() {

@@ -13,6 +13,9 @@
 #include "framework/action_event.h"
 #include "framework/screens/manager.h"
 #include "framework/toasts/noti.h"
+#include "home/collection/popup_free_unlock_new_skin.h"
+#include "home/collection/popup_tutorial_crown.h"
+#include "home/collection/popup_unlock_bird.h"
 #include "home/screen/d_home.h"
 #include "level/board/game_manager.h"
 #include "level/tutorial/popup_tut_shard.h"
@@ -44,10 +47,12 @@ bool HomePays() { return PlayerData::HighestLevel.Get() > kLastUnpaidLevel; }
 
 void GoHome() { Manager::Load(Const::SCENE_HOME); }
 
+/// Each of them loads the home screen itself once it is closed.
 void GoHomeOrOfferSkin() {
-  if (HomePays() && PlayerData::HighestLevel.Get() % kLevelsPerFreeSkin == 1) {
-    // TODO(PopupFreeUnlockNewSkin): open it here, and return: it loads the home screen itself.
-  }
+  const int level = PlayerData::HighestLevel.Get();
+  if (PopupUnlockBird::HasBirdAt(level)) return PopupUnlockBird::Instance().Show();
+  if (HomePays() && level % kLevelsPerFreeSkin == 1)
+    return PopupFreeUnlockNewSkin::Instance().Open();
   GoHome();
 }
 
@@ -93,7 +98,10 @@ void PopupWin::Bind(Binder& bind) {
   bind.Handler("ClickOnStarIcon",
                [] { Noti::Instance().ShowNoti(GameLanguage::Get("txt_star_desc")); });
   bind.Handler("ClickOnShardIcon", [] { PopupTutShard::Instance().Show(); });
-  // TODO(PopupTutorialCrown): the handler "OpenCrownTutorial" opens it.
+  bind.Handler("OpenCrownTutorial", [] {
+    SoundManager::Instance().PlayUIButtonClick();
+    PopupTutorialCrown::Instance().Open();
+  });
 }
 
 void PopupWin::Show() {
