@@ -11,6 +11,7 @@
 #include "home/collection/popup_profile.h"
 #include "platform/animation/tweens.h"
 #include "platform/layout/binder.h"
+#include "platform/ui/arrangement.h"
 
 namespace roost {
 namespace {
@@ -52,6 +53,14 @@ void HomeButton::OnFirstActive() {
     ShowMyBirdNotiIcon();
     ActionEvent::OnShowMyBirdNotiIcon.Subscribe(this, &HomeButton::ShowMyBirdNotiIcon);
   }
+}
+
+bool HomeButton::IsShown() const { return GetNode().Get<Unarranged>() == nullptr; }
+
+void HomeButton::FitWidth(float scale) {
+  _plainSize.x *= scale;
+  _chosenSize.x *= scale;
+  GetNode().sizeDelta.x *= scale;
 }
 
 bool HomeButton::IsUnlock() const { return PlayerData::HighestLevel.Get() >= LevelUnlock; }

@@ -113,7 +113,7 @@ TEST(HomeTabs, SwapThePanelsExceptDuringATutorial) {
   EXPECT_EQ(GlobalSetting::CurrentPopup, POPUP::AREA);
   EXPECT_FALSE(Play(game, "press HomeManager.OnPlayGame"));
 
-  ASSERT_TRUE(Play(game, "press ButtonHomeSystem.OnClickButton 1\n wait 1.5"));
+  ASSERT_TRUE(Play(game, "press ButtonHomeSystem.OnClickButton 2\n wait 1.5"));
   EXPECT_EQ(GlobalSetting::CurrentPopup, POPUP::HOME);
   EXPECT_TRUE(Play(game, "press HomeManager.OnPlayGame\n until screen Game"));
 }
