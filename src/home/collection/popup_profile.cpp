@@ -120,6 +120,8 @@ void PopupProfile::OnFirstActive() {
   _themeMoonFestivalObj->SetActive(christmas);
   _themeDefaultObj->SetActive(!christmas);
   if (!GameConfig::MyBirdOpened.Get()) GameConfig::MyBirdOpened.Set(true);
+  // The tab has been found: its pointing hand has done its job.
+  if (auto* hud = UIHomeManager::Find()) hud->HandleMyBirdHand(false);
   if (PlayerData::ShardToken.Get() >= kTokensPerCrown) PopupTutorialCrown::Instance().Open();
 }
 
