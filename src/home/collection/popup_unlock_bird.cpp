@@ -42,10 +42,18 @@ void PopupUnlockBird::OnFirstActive() {
   if (DHome::IsTimeChristMas()) _branch->SetPicture(_branchEvent);
 }
 
-void PopupUnlockBird::Show() {
+void PopupUnlockBird::ShowSample() {
+  int latest = 0;
+  for (const ProfileData& row : ProfileDataSO::Instance().profileData) {
+    if (row.levelUnlock <= PlayerData::HighestLevel.Get())
+      latest = std::max(latest, row.levelUnlock);
+  }
+  Show(latest);
+}
+
+void PopupUnlockBird::Show(int level) {
   BasePopup::Show([this] { BirdSpeak(); });
   MyExtensions::Shuffle(_anim);
-  const int level = PlayerData::HighestLevel.Get();
   const auto views = std::min({_birdAnim.size(), _anim.size(), spinSkin.size()});
   for (const ProfileData& row : ProfileDataSO::Instance().profileData) {
     if (row.levelUnlock != level) continue;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/player/player_data.h"
 #include "framework/popups/singleton_popup.h"
 #include "platform/core/color.h"
 #include "platform/render/picture.h"
@@ -17,8 +18,9 @@ class Rig;
 /// and then goes home.
 class PopupUnlockBird : public SingletonPopup<PopupUnlockBird> {
  public:
-  void Show();
-  void ShowSample() override { Show(); }
+  void Show() { Show(PlayerData::HighestLevel.Get()); }
+  /// The bird that joined last, by the present level.
+  void ShowSample() override;
 
   /// Whether a bird joins at this level, so that there is something to announce.
   static bool HasBirdAt(int level);
@@ -27,6 +29,7 @@ class PopupUnlockBird : public SingletonPopup<PopupUnlockBird> {
   void Bind(Binder& bind) override;
   void OnFirstActive() override;
 
+  void Show(int level);
   void NextLevel();
   void BirdSpeak();
 

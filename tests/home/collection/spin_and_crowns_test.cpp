@@ -42,7 +42,8 @@ TEST(SkinSpinPopup, TheFirstIsFreeAndGivesTheFirstSkinOfAFirstBird) {
   EXPECT_EQ(PlayerData::TotalCoin.Get(), 0);
   EXPECT_EQ(PlayerData::GachaSkinBirdFirstTime.Get(), 1);
   int won = 0;
-  for (int bird = 0; bird < 3; ++bird) won += BirdSkinManager::GetSkinName(bird, true, false) == "Skin1";
+  for (int bird = 0; bird < 3; ++bird)
+    won += BirdSkinManager::GetSkinName(bird, true, false) == "Skin1";
   EXPECT_EQ(won, 1);
   ASSERT_TRUE(Play(game, "press PopupGachaOpenBirdSkin.Claim\n wait 1"));
   EXPECT_FALSE(UIHomeManager::Instance().IsGachaSkinBirdShown)
@@ -88,7 +89,8 @@ TEST(CrownTutorial, TradesOneHundredTokensForACrownOnClosing) {
       ASSERT_TRUE(ArriveHome(game));
       ASSERT_TRUE(Play(game, "open PopupTutorialCrown\n wait 1\n press PopupTutorialCrown.Close"));
       EXPECT_EQ(PlayerData::ShardToken.Get(), left);
-      EXPECT_EQ(OwedRewards::IsEmpty(), crowns == 0) << "the crown is not on record as it is bought";
+      EXPECT_EQ(OwedRewards::IsEmpty(), crowns == 0)
+          << "the crown is not on record as it is bought";
       game.Wait(4);
       EXPECT_EQ(PlayerData::Crown.Get(), crowns) << tokens;
     }));
@@ -111,7 +113,8 @@ TEST(FreeSkinOffer, FollowsAWinAtLevelElevenAndGoesHome) {
     press PopupFreeUnlockNewSkin.UseCoinToGet)"));
   EXPECT_EQ(PlayerData::TotalCoin.Get(), 0);
   int given = 0;
-  for (int bird = 0; bird < 5; ++bird) given += BirdSkinManager::GetSkinName(bird, true, false) == "Skin1";
+  for (int bird = 0; bird < 5; ++bird)
+    given += BirdSkinManager::GetSkinName(bird, true, false) == "Skin1";
   EXPECT_EQ(given, 1);
   EXPECT_TRUE(Play(game, "until screen Home"));
 }
@@ -123,7 +126,8 @@ TEST(FreeSkinOffer, AnOwnedSkinComesAsTokensAndIsPutOn) {
   ASSERT_TRUE(Play(game, "until loaded"));
   OwnFirstSkinOfFirstBirds();
   for (int bird = 0; bird < 3; ++bird) BirdSkinManager::WearSkin(bird, 0);
-  ASSERT_TRUE(Play(game, "open PopupFreeUnlockNewSkin\n wait 2\n press PopupFreeUnlockNewSkin.UseTicket"));
+  ASSERT_TRUE(
+      Play(game, "open PopupFreeUnlockNewSkin\n wait 2\n press PopupFreeUnlockNewSkin.UseTicket"));
   EXPECT_EQ(PlayerData::AdTicket.Get(), 0);
   EXPECT_FALSE(OwedRewards::IsEmpty()) << "the tokens are not on record";
   int wearing = 0;
