@@ -47,13 +47,19 @@ bool HomePays() { return PlayerData::HighestLevel.Get() > kLastUnpaidLevel; }
 
 void GoHome() { Manager::Load(Const::SCENE_HOME); }
 
-/// Each of them loads the home screen itself once it is closed.
+/// The bird that joins at the new level is greeted first; its popup goes home by itself.
+void GoHomeOrGreetBird() {
+  if (!PopupUnlockBird::HasBirdAt(PlayerData::HighestLevel.Get())) return GoHome();
+  PopupUnlockBird::Instance().Show();
+}
+
+/// So does the offer of a free skin.
 void GoHomeOrOfferSkin() {
   const int level = PlayerData::HighestLevel.Get();
-  if (PopupUnlockBird::HasBirdAt(level)) return PopupUnlockBird::Instance().Show();
-  if (HomePays() && level % kLevelsPerFreeSkin == 1)
-    return PopupFreeUnlockNewSkin::Instance().Open();
-  GoHome();
+  if (PopupUnlockBird::HasBirdAt(level) || !HomePays() || level % kLevelsPerFreeSkin != 1) {
+    return GoHomeOrGreetBird();
+  }
+  PopupFreeUnlockNewSkin::Instance().Open();
 }
 
 // What a ticket or a video has paid for goes on record, so that closing the game cannot lose it.
@@ -179,7 +185,7 @@ void PopupWin::OnRewardReceived(int rate) {
   const bool paidFor = rate != kPlainRate;
   QueueReward({REWARDGAINTYPE::Coins, rate * _claimGift->CoinValue()}, paidFor);
   QueueReward({REWARDGAINTYPE::ShardToken, rate * _claimGift->TokenValue()}, paidFor);
-  Close(paidFor ? GoHome : GoHomeOrOfferSkin);
+  Close(paidFor ? GoHomeOrGreetBird : GoHomeOrOfferSkin);
 }
 
 void PopupWin::NextLevel() { Close(GoHomeOrOfferSkin); }
