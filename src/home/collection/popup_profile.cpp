@@ -27,6 +27,7 @@
 #include "home/screen/ui_home_manager.h"
 #include "level/tutorial/popup_tut_shard.h"
 #include "platform/animation/rig.h"
+#include "platform/animation/tweens.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -230,11 +231,10 @@ void PopupProfile::ShowLevel(const ItemBirdInfor& bird) {
 
 void PopupProfile::ShowVFX(bool value) {
   _vfx->SetActive(value);
-  _vfxStep.Stop();
   if (!value) return;
   Noti::Instance().DisplayBlock(true);
-  _vfxStep = After(kVfxSeconds, [this] {
-    _vfx->SetActive(false);
+  Tweens::Delay(kVfxSeconds, [vfx = _vfx] {
+    if (vfx) vfx->SetActive(false);
     Noti::Instance().DisplayBlock(false);
   });
 }
@@ -244,9 +244,9 @@ void PopupProfile::UpdateButtonSpinText() {
   if (config.IsFirstTimeGacha()) {
     if (auto* hud = UIHomeManager::Find()) hud->HandleMyBirdHand(false);
     Noti::Instance().DisplayBlock(true);
-    _handStep.Stop();
-    _handStep = After(kHandDelay, [this] {
-      _buttonHandPointer->SetActive(true);
+    // Ownerless, so that leaving the panel meanwhile cannot leave the input blocked.
+    Tweens::Delay(kHandDelay, [hand = _buttonHandPointer] {
+      if (hand) hand->SetActive(true);
       Noti::Instance().DisplayBlock(false);
     });
   }

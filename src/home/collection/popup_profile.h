@@ -94,8 +94,6 @@ class PopupProfile : public SingletonComponent<PopupProfile> {
   Ref<Node> _vfx;
   Ref<Node> _themeDefaultObj;
   Ref<Node> _themeMoonFestivalObj;
-  StepsHandle _handStep;
-  StepsHandle _vfxStep;
 };
 
 }  // namespace roost
