@@ -2,12 +2,14 @@
 
 #include "data/config/const.h"
 #include "data/config/game_config.h"
+#include "data/hub/data_manager.h"
 #include "data/player/player_data.h"
 #include "economy/balances/owed_rewards.h"
 #include "framework/popups/popup_manager.h"
 #include "home/collection/bird_skin_manager.h"
 #include "home/collection/popup_bird_skin_manager.h"
 #include "home/collection/popup_profile.h"
+#include "home/collection/popup_tut_tab_skin_unique.h"
 #include "home/collection/popup_tutorial_unlock_skin.h"
 #include "home/screen/ui_home_manager.h"
 #include "platform/outside/store/store_ledger.h"
@@ -127,6 +129,21 @@ TEST(SkinShelf, PreviewsTheLastSkinAgainWhenTheBirdIsReopened) {
   ASSERT_TRUE(Play(game, "press ProfileBirdManager.ShowSkinBird 2\n wait 0.5"));
   EXPECT_TRUE(Play(game, "expect text \"Pirate Billy\""));
   EXPECT_EQ(PopupProfile::Instance().skinNameCurrent, "Pirate Billy");
+}
+
+TEST(SkinShelf, HintsAtTheUniqueTabTheFirstTimeItIsChosen) {
+  Driver game;
+  ASSERT_TRUE(OpenCollection(game));
+  ASSERT_TRUE(OpenBird(game, 0));
+  ASSERT_TRUE(Play(
+      game, "press ProfileBirdManager.OnClickChangeTab 1\n until popup PopupTutTabSkinUnique"));
+  EXPECT_FALSE(DataManager::UserTutorialData.isShowTutUnique);
+  ASSERT_TRUE(Play(
+      game,
+      "press PopupTutTabSkinUnique.Close\n wait 1\n press ProfileBirdManager.OnClickChangeTab 0"));
+  ASSERT_TRUE(Play(game, "press ProfileBirdManager.OnClickChangeTab 1\n wait 1"));
+  EXPECT_FALSE(PopupTutTabSkinUnique::IsOpen());
+  EXPECT_TRUE(Play(game, "until button ProfileBirdManager.ShowPopupUnlock"));
 }
 
 /// Which skin a store purchase is for is known from its start, whenever the store answers.
