@@ -9,6 +9,9 @@
 #include "framework/screens/manager.h"
 #include "framework/screens/scene_animation.h"
 #include "framework/toasts/noti.h"
+#include "home/collection/item_skin_bird.h"
+#include "home/collection/popup_profile.h"
+#include "home/screen/button_home_system.h"
 #include "home/screen/ui_home_manager.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
@@ -78,6 +81,24 @@ void WalkScreens(Driver& driver, const Visit& visit) {
   }
 }
 
+/// The collection's two pages, which are a panel of the home screen rather than a screen.
+void WalkCollection(Driver& driver, const Visit& visit) {
+  GoTo(driver, "Home");
+  ButtonHomeSystem::SwitchTo(ButtonType::Collection);
+  Settle(driver);
+  PopupProfile* collection = PopupProfile::Find();
+  if (!collection) return Fault("The home screen has no collection");
+  visit("Home_Collection", collection->GetNode());
+  if (!collection->itemSkinBird.empty() && collection->itemSkinBird.front()) {
+    collection->ShowProfileBird(*collection->itemSkinBird.front());
+    Settle(driver);
+    visit("Home_CollectionBird", collection->GetNode());
+    collection->CloseSkinBird();
+  }
+  ButtonHomeSystem::SwitchTo(ButtonType::Play);
+  Settle(driver);
+}
+
 void WalkPopups(Driver& driver, const Visit& visit) {
   PopupManager& popups = PopupManager::Instance();
   for (const Template& source : popups.PopupTemplates()) {
@@ -121,6 +142,7 @@ void WalkGallery(Driver& driver, const Visit& visit) {
   if (!Manager::MainController()) visit("Loading", *Screens::Main());
   driver.UntilLoaded();
   WalkScreens(driver, visit);
+  WalkCollection(driver, visit);
   WalkPopups(driver, visit);
   WalkSheets(driver, visit);
 }

@@ -1,5 +1,7 @@
 #include "economy/balances/crown_controller.h"
 
+#include "home/collection/popup_tutorial_crown.h"
+
 namespace roost {
 
 ROOST_COMPONENT(CrownController);
@@ -9,7 +11,7 @@ void CrownController::Bind(Binder& bind) {
 }
 
 void CrownController::OpenCrownTutorial() {
-  // TODO(PopupTutorialCrown): open it if CanOpenFromBalance().
+  if (CanOpenFromBalance()) PopupTutorialCrown::Instance().Open();
 }
 
 }  // namespace roost

@@ -1,5 +1,7 @@
 #include "economy/balances/token_controller.h"
 
+#include "home/collection/popup_tutorial_token.h"
+
 namespace roost {
 
 ROOST_COMPONENT(TokenController);
@@ -9,7 +11,7 @@ void TokenController::Bind(Binder& bind) {
 }
 
 void TokenController::OpenTokenTutorial() {
-  // TODO(PopupTutorialToken): open it if CanOpenFromBalance().
+  if (CanOpenFromBalance()) PopupTutorialToken::Instance().Open();
 }
 
 }  // namespace roost

@@ -31,7 +31,7 @@ using enum EnumGiftAwayType;
 constexpr int kTaskTutorialLevel = 2;
 constexpr float kTaskTutorialDelay = 0.25;
 constexpr int kWelcomeGiftLevel = 12;
-
+constexpr int kMyBirdLevel = 3;
 constexpr int kLevelsPerRatePrompt = 5;
 
 constexpr int kLongSession = 11;
@@ -77,7 +77,10 @@ bool IsRatePromptDue() {
 }
 
 bool HandleFeatureShown() {
-  // TODO(PopupProfile): from level 3, point at the My Bird tab until it has been opened.
+  if (PlayerData::HighestLevel.Get() >= kMyBirdLevel && !GameConfig::MyBirdOpened.Get()) {
+    UIHomeManager::Instance().HandleMyBirdHand(true);
+    return true;
+  }
   if (IsRatePromptDue()) {
     PopupCallToRate::Instance().Open({});
     return true;

@@ -15,6 +15,9 @@ class IAPPacks : public Component {
   static inline bool isCheckPack = false;
 
   void OnBuyClick();
+  /// Chooses the product before the button is first shown.
+  void SetPackId(std::string packId) { _packId = std::move(packId); }
+  const std::string& PackId() const { return _packId; }
 
  private:
   void Bind(Binder& bind) override;

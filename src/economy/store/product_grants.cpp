@@ -12,6 +12,7 @@
 #include "economy/store/catalogue.h"
 #include "economy/store/popup_shop_item.h"
 #include "framework/action_event.h"
+#include "home/collection/skin_store_purchase.h"
 #include "online/backend/play_fab_manager.h"
 #include "services/ads/iaa_manager.h"
 #include "services/analytics/global_event_manager.h"
@@ -69,8 +70,10 @@ void ExtraLives(const PIAPPack& pack, PurchasePath path) {
   (path == PurchasePath::Single ? Through<PopupLivePack> : Through<PopupExtraLives>)(pack, path);
 }
 
+/// Which skin it is was put on record when the purchase began.
+void Skin(const PIAPPack& pack, PurchasePath) { SkinStorePurchase::Grant(pack.productID); }
+
 // TODO(PopupActiveGoldenPass): a row for "golden_pass".
-// TODO(PopupBirdSkinManager): rows for "unlock_bird_glam" and "unlock_bird_unique_1".
 // TODO(PopupMoonFestivalPack): rows for the seasonal "pack_event_1" to "pack_event_10".
 const std::map<std::string_view, Grant> kGrants = {
     {"coins_1", Coins},
@@ -94,6 +97,8 @@ const std::map<std::string_view, Grant> kGrants = {
     {"pack_nonstop_playing", Through<PopupNonStopPlaying>},
     {"qz_pack_shard_1", Through<PopupPuzzleSolver>},
     {"qz_pack_shard_2", Through<PopupJigsawSolvers>},
+    {"unlock_bird_glam", Skin},
+    {"unlock_bird_unique_1", Skin},
 };
 
 }  // namespace

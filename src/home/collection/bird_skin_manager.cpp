@@ -6,6 +6,7 @@
 #include "home/collection/profile_data_so.h"
 #include "online/backend/play_fab_manager.h"
 #include "online/profile/profile_player_manager.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/layout/binder.h"
 #include "platform/storage/stored_record.h"
@@ -73,6 +74,38 @@ void BirdSkinManager::BuySkinBird(SkinData& skin) {
   UserDataBirdSkin::BuySkin(skin);
   Save();
   if (auto* profile = ProfilePlayerManager::Find()) profile->UpdateCostumeSkinOwner();
+}
+
+SkinData* BirdSkinManager::FindSkin(int birdId, int skinIndex) {
+  std::vector<SkinData>& skins = GetSkinDatas(birdId);
+  if (skinIndex < 0 || skinIndex >= std::ssize(skins)) return nullptr;
+  return &skins[skinIndex];
+}
+
+namespace {
+
+/// Leaves the skin the only one worn, without saving; null when the bird lacks it.
+SkinData* PutOn(int birdId, int skinIndex) {
+  SkinData* skin = BirdSkinManager::FindSkin(birdId, skinIndex);
+  if (!skin || !ProfileDataSO::Instance().Has(birdId)) {
+    Log::Error(Format("Bird {0} has no skin {1}", birdId, skinIndex));
+    return nullptr;
+  }
+  for (SkinData& each : BirdSkinManager::GetSkinDatas(birdId)) each.isApply = false;
+  skin->isApply = true;
+  BirdSkinManager::userDataBirdSkin.SetSkin(
+      birdId, ProfileDataSO::Instance().Row(birdId).SkinName(skinIndex));
+  return skin;
+}
+
+}  // namespace
+
+void BirdSkinManager::GiveSkin(int birdId, int skinIndex) {
+  if (SkinData* skin = PutOn(birdId, skinIndex)) BuySkinBird(*skin);
+}
+
+void BirdSkinManager::WearSkin(int birdId, int skinIndex) {
+  if (PutOn(birdId, skinIndex)) Save();
 }
 
 std::vector<SkinData>& BirdSkinManager::GetSkinDatas(int id) {

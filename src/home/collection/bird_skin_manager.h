@@ -34,6 +34,13 @@ class BirdSkinManager : public Component {
   static void SetSkin(int index, std::string name);
   /// Buys and applies a skin of the record. Taking off the one worn before is up to the caller.
   static void BuySkinBird(SkinData& skin);
+  /// Buys a skin of a bird and puts it on, taking off the one worn before, in one save. A skin
+  /// index that the bird lacks is logged and changes nothing.
+  static void GiveSkin(int birdId, int skinIndex);
+  /// Puts on a skin that the bird owns, taking off the one worn before, in one save.
+  static void WearSkin(int birdId, int skinIndex);
+  /// The bird's skin of that index, or null when the record lacks it.
+  static SkinData* FindSkin(int birdId, int skinIndex);
 
   static std::vector<SkinData>& GetSkinDatas(int id);
   static std::string GetSkinName(int index, bool isEquipped, bool showLockedSkins);

@@ -35,6 +35,8 @@ void ButtonHomeSystem::Bind(Binder& bind) {
   bind.Field("popupMain", _popupMain);
   bind.Field("barCanvas", _barCanvas);
   bind.Field("delayTime", _delayTime);
+  bind.Field("barWidth", _barWidth);
+  bind.Field("tabSpacing", _tabSpacing);
   bind.Handler("OnClickButton", &ButtonHomeSystem::OnClickButton);
 }
 
@@ -42,6 +44,23 @@ void ButtonHomeSystem::OnCreate() {
   ActionEvent::OnExitAllPopup.Subscribe(this, &ButtonHomeSystem::ExitAllPopup);
   ActionEvent::OnChangePopup.Subscribe(this, &ButtonHomeSystem::OnShowPoupup);
   ActionEvent::OnSetLayerCanvas.Subscribe(this, &ButtonHomeSystem::SetLayerCanvas);
+  FitTabs();
+}
+
+void ButtonHomeSystem::FitTabs() {
+  float plain = 0;
+  float widest = 0;
+  int shown = 0;
+  for (const Ref<HomeButton>& tab : _buttons) {
+    if (!tab->IsShown()) continue;
+    ++shown;
+    plain += tab->PlainWidth();
+    widest = std::max(widest, tab->ChosenWidth() - tab->PlainWidth());
+  }
+  const float room = _barWidth - _tabSpacing * static_cast<float>(std::max(shown - 1, 0));
+  const float needed = plain + widest;
+  if (needed <= room || needed <= 0) return;
+  for (const Ref<HomeButton>& tab : _buttons) tab->FitWidth(room / needed);
 }
 
 void ButtonHomeSystem::OnFirstActive() { ExitAllPopup(ButtonType::Play); }

@@ -32,6 +32,8 @@ class ButtonHomeSystem : public Component {
   void OnFirstActive() override;
 
   HomeButton& Tab(ButtonType type) const;
+  /// Narrows the tabs that show until they fit the bar together, chosen one included.
+  void FitTabs();
   void DisplayPopup(ButtonType type);
 
   /// Both in the order of `ButtonType`.
@@ -39,6 +41,9 @@ class ButtonHomeSystem : public Component {
   std::vector<Ref<Node>> _popupMain;
   Ref<Canvas> _barCanvas;
   float _delayTime = 0;
+  /// The width of the bar that the tabs share, and the gap between two of them.
+  float _barWidth = 0;
+  float _tabSpacing = 0;
   ButtonType _currentButton = ButtonType::Play;
   ButtonType _currentIndexPopup = ButtonType::Play;
 };

@@ -18,6 +18,11 @@ ROOST_COMPONENT(DHome);
 
 bool DHome::IsMoonFestival() { return IsTodayWithin(DateTime(2023, 9, 13), DateTime(2023, 10, 1)); }
 
+bool DHome::IsHalloweenEvent() {
+  static const int year = DateTime::Now().Year();
+  return IsTodayWithin(DateTime(year, 10, 15), DateTime(year, 11, 1));
+}
+
 bool DHome::IsTimeChristMas() {
   return IsTodayWithin(DateTime(2023, 12, 10), DateTime(2024, 1, 8));
 }

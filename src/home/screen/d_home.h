@@ -8,6 +8,8 @@ namespace roost {
 class DHome : public Controller {
  public:
   static bool IsMoonFestival();
+  /// From 15 October to 1 November of this year.
+  static bool IsHalloweenEvent();
   static bool IsTimeChristMas();
 };
 

@@ -6,9 +6,12 @@
 #include "events/achievements/achiviement_manager.h"
 #include "events/tasks/quest_manager.h"
 #include "framework/action_event.h"
+#include "framework/global_setting.h"
 #include "home/collection/bird_skin_manager.h"
+#include "home/collection/popup_profile.h"
 #include "platform/animation/tweens.h"
 #include "platform/layout/binder.h"
+#include "platform/ui/arrangement.h"
 
 namespace roost {
 namespace {
@@ -52,6 +55,14 @@ void HomeButton::OnFirstActive() {
   }
 }
 
+bool HomeButton::IsShown() const { return GetNode().Get<Unarranged>() == nullptr; }
+
+void HomeButton::FitWidth(float scale) {
+  _plainSize.x *= scale;
+  _chosenSize.x *= scale;
+  GetNode().sizeDelta.x *= scale;
+}
+
 bool HomeButton::IsUnlock() const { return PlayerData::HighestLevel.Get() >= LevelUnlock; }
 
 void HomeButton::OnActive() {
@@ -79,7 +90,8 @@ void HomeButton::ShowMyBirdNotiIcon() {
   if (PlayerData::HighestLevel.Get() <= 1 || !DataManager::UserTutorialData.isShowNotiMyBird)
     return;
   _dot->SetActive(BirdSkinManager::IsUnlockNewBird() || AppConfig::Instance().IsFirstTimeGacha());
-  // TODO(PopupProfile): while the collection is open, refresh the dot on its spin button.
+  if (GlobalSetting::CurrentPopup != POPUP::MYBIRD) return;
+  if (PopupProfile* collection = PopupProfile::Find()) collection->UpdateButtonSpinNoti();
 }
 
 void HomeButton::OnUnlockBird() {

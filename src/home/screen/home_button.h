@@ -15,6 +15,14 @@ class HomeButton : public Component {
   void OnActive();
   void OnDeActive();
 
+  /// Whether the tab shows on the bar; one without a picture takes no room.
+  bool IsShown() const;
+  /// The room that the tab takes when plain and when chosen, together with the others.
+  float PlainWidth() const { return _plainSize.x; }
+  float ChosenWidth() const { return _chosenSize.x; }
+  /// Narrows the tab by `scale`, so that all the tabs fit the bar.
+  void FitWidth(float scale);
+
   void DisplayNotiQuest();
   void ShowMyBirdNotiIcon();
   /// Unlocks the birds that come with the player's present level.

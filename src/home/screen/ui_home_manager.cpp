@@ -31,6 +31,7 @@ void UIHomeManager::Bind(Binder& bind) {
   bind.Field("shopHolder", _shopHolder);
   bind.Field("coinRewardHolder", _coinRewardHolder);
   bind.Field("notiViewArea", _notiViewArea);
+  bind.Field("myBirdHand", _myBirdHand);
 }
 
 void UIHomeManager::OnCreate() {
@@ -48,7 +49,6 @@ void UIHomeManager::OnFirstActive() {
   // rest.
   // TODO(PopupLuckyWheel): show its icon from AppConfig::UnlockEventSaveBird.
   // TODO(IconEventBase): SpwamIconEvent places a live event's icon on the play panel.
-  // TODO(PopupProfile): HandleMyBirdHand points at the collection tab.
   // TODO(Popup_Profile): ChangeAvatar dresses the profile button from ProfilePictures.
   SetNotiViewArea();
 }

@@ -31,6 +31,8 @@ class UIHomeManager : public SingletonComponent<UIHomeManager> {
 
   /// Shows or hides the pointer at the first task, and releases the input block a moment later.
   void ShowHomeTutorial(bool show);
+  /// Shows or hides the pointing hand over the collection's tab.
+  void HandleMyBirdHand(bool show) { _myBirdHand->SetActive(show); }
   void ChangeText();
   void SetNotiViewArea();
 
@@ -52,6 +54,7 @@ class UIHomeManager : public SingletonComponent<UIHomeManager> {
   Ref<Node> _shopHolder;
   Ref<Node> _coinRewardHolder;
   Ref<Node> _notiViewArea;
+  Ref<Node> _myBirdHand;
 };
 
 }  // namespace roost

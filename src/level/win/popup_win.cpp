@@ -12,6 +12,9 @@
 #include "framework/action_event.h"
 #include "framework/screens/manager.h"
 #include "framework/toasts/noti.h"
+#include "home/collection/popup_free_unlock_new_skin.h"
+#include "home/collection/popup_tutorial_crown.h"
+#include "home/collection/popup_unlock_bird.h"
 #include "home/screen/d_home.h"
 #include "level/board/game_manager.h"
 #include "level/tutorial/popup_tut_shard.h"
@@ -44,11 +47,19 @@ bool HomePays() { return PlayerData::HighestLevel.Get() > kLastUnpaidLevel; }
 
 void GoHome() { Manager::Load(Const::SCENE_HOME); }
 
+/// The bird that joins at the new level is greeted first; its popup goes home by itself.
+void GoHomeOrGreetBird() {
+  if (!PopupUnlockBird::HasBirdAt(PlayerData::HighestLevel.Get())) return GoHome();
+  PopupUnlockBird::Instance().Show();
+}
+
+/// So does the offer of a free skin.
 void GoHomeOrOfferSkin() {
-  if (HomePays() && PlayerData::HighestLevel.Get() % kLevelsPerFreeSkin == 1) {
-    // TODO(PopupFreeUnlockNewSkin): open it here, and return: it loads the home screen itself.
+  const int level = PlayerData::HighestLevel.Get();
+  if (PopupUnlockBird::HasBirdAt(level) || !HomePays() || level % kLevelsPerFreeSkin != 1) {
+    return GoHomeOrGreetBird();
   }
-  GoHome();
+  PopupFreeUnlockNewSkin::Instance().Open();
 }
 
 }  // namespace
@@ -88,7 +99,10 @@ void PopupWin::Bind(Binder& bind) {
   bind.Handler("ClickOnStarIcon",
                [] { Noti::Instance().ShowNoti(GameLanguage::Get("txt_star_desc")); });
   bind.Handler("ClickOnShardIcon", [] { PopupTutShard::Instance().Show(); });
-  // TODO(PopupTutorialCrown): the handler "OpenCrownTutorial" opens it.
+  bind.Handler("OpenCrownTutorial", [] {
+    SoundManager::Instance().PlayUIButtonClick();
+    PopupTutorialCrown::Instance().Open();
+  });
 }
 
 void PopupWin::Show() {
@@ -166,7 +180,7 @@ void PopupWin::OnRewardReceived(int rate) {
   RewardGain::AddRewardCollect(LevelReward{REWARDGAINTYPE::Coins, rate * _claimGift->CoinValue()});
   RewardGain::AddRewardCollect(
       LevelReward{REWARDGAINTYPE::ShardToken, rate * _claimGift->TokenValue()});
-  Close(rate == kPlainRate ? GoHomeOrOfferSkin : GoHome);
+  Close(rate == kPlainRate ? GoHomeOrOfferSkin : GoHomeOrGreetBird);
 }
 
 void PopupWin::NextLevel() { Close(GoHomeOrOfferSkin); }

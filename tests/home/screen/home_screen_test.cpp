@@ -8,7 +8,10 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/screens/manager.h"
 #include "home/collection/bird_skin_manager.h"
+#include "home/screen/home_button.h"
 #include "home/screen/ui_home_manager.h"
+#include "platform/scene/screens.h"
+#include "platform/scene/stage.h"
 #include "platform/storage/prefs.h"
 #include "support/play.h"
 
@@ -113,9 +116,25 @@ TEST(HomeTabs, SwapThePanelsExceptDuringATutorial) {
   EXPECT_EQ(GlobalSetting::CurrentPopup, POPUP::AREA);
   EXPECT_FALSE(Play(game, "press HomeManager.OnPlayGame"));
 
-  ASSERT_TRUE(Play(game, "press ButtonHomeSystem.OnClickButton 1\n wait 1.5"));
+  ASSERT_TRUE(Play(game, "press ButtonHomeSystem.OnClickButton 2\n wait 1.5"));
   EXPECT_EQ(GlobalSetting::CurrentPopup, POPUP::HOME);
   EXPECT_TRUE(Play(game, "press HomeManager.OnPlayGame\n until screen Game"));
+}
+
+TEST(HomeTabs, FitTheBarSideBySideAndStandInItsMiddle) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, 6));
+  std::vector<Rect> shown;
+  for (const HomeButton* tab : Screens::Main()->FindAll<HomeButton>()) {
+    if (tab->IsShown()) shown.push_back(tab->GetNode().WorldRect());
+  }
+  ASSERT_EQ(shown.size(), 3U);
+  std::ranges::sort(shown, {}, [](const Rect& tab) { return tab.min.x; });
+  for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_LE(shown[i - 1].max.x, shown[i].min.x);
+  const float width = Stage::CanvasSize().x;
+  EXPECT_GE(shown.front().min.x, 0);
+  EXPECT_LE(shown.back().max.x, width);
+  EXPECT_NEAR(shown.front().min.x, width - shown.back().max.x, 1);
 }
 
 TEST(BirdMilestones, UnlockTheirOwnBirdsOnArrival) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/popups/singleton_popup.h"
+
+namespace roost {
+
+class Group;
+class Label;
+class Rig;
+
+/// After every tenth level, offers a bird that has joined in its first skin, for coins, a ticket
+/// or a video. One already owned comes as shard tokens instead. Whatever the choice, it goes home
+/// from a level.
+class PopupFreeUnlockNewSkin : public SingletonPopup<PopupFreeUnlockNewSkin> {
+ public:
+  /// `callBack` runs once it has gone, outside a level.
+  void Open(Action callBack = {});
+  void ShowSample() override { Open(); }
+
+  static bool IsGameScene();
+
+ private:
+  void Bind(Binder& bind) override;
+
+  void UseCoinToGet();
+  void UseTicket();
+  void WatchToGet();
+  void Close();
+  void Reward();
+  void Leave();
+  bool IsOwned() const;
+
+  int birdSkinIndex = 1;
+  std::string _skinName = "Skin1";
+  int _coinToUse = 200;
+  int birdIndex = 0;
+
+  Ref<Rig> _background;
+  Ref<Node> _birdContainer;
+  Ref<Group> _backdrop;
+  Ref<Rig> _bird;
+  std::vector<std::string> animations;
+  Ref<Label> textBirdSkinName;
+  Ref<Label> textDuplicate;
+  Action _callBack;
+};
+
+}  // namespace roost

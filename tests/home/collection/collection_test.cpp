@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "data/config/const.h"
+#include "data/config/game_config.h"
+#include "data/hub/data_manager.h"
+#include "data/player/player_data.h"
+#include "economy/balances/owed_rewards.h"
+#include "framework/popups/popup_manager.h"
+#include "home/collection/bird_skin_manager.h"
+#include "home/collection/popup_bird_skin_manager.h"
+#include "home/collection/popup_profile.h"
+#include "home/collection/popup_tut_tab_skin_unique.h"
+#include "home/collection/popup_tutorial_unlock_skin.h"
+#include "home/screen/ui_home_manager.h"
+#include "platform/outside/store/store_ledger.h"
+#include "platform/storage/prefs.h"
+#include "support/play.h"
+#include "support/temp_folder.h"
+
+namespace roost {
+namespace {
+
+/// Longer than any hide, flight or pay-out.
+constexpr double kSettle = 4;
+
+SkinData& Skin(int bird, int skin) { return BirdSkinManager::GetSkinDatas(bird).at(skin); }
+
+int WornSkins(int bird) {
+  int worn = 0;
+  for (const SkinData& skin : BirdSkinManager::GetSkinDatas(bird)) worn += skin.isApply;
+  return worn;
+}
+
+/// At home with the collection open, past the lessons of the first visits.
+testing::AssertionResult OpenCollection(Driver& game, int level = 6) {
+  PlayerData::HighestLevel.Set(level);
+  PlayerData::IsTutorialTaskShown.Set(true);
+  GameConfig::MyBirdOpened.Set(true);
+  const testing::AssertionResult arrived = Play(game, "until screen Home\n wait 3");
+  if (!arrived) return arrived;
+  PopupManager::Instance().DiscardAll();
+  return Play(game, "press ButtonHomeSystem.OnClickButton 1\n wait 1.5");
+}
+
+testing::AssertionResult OpenBird(Driver& game, int bird) {
+  return Play(game, "press PopupProfile.ShowProfileBird " + std::to_string(bird) + "\n wait 1");
+}
+
+TEST(SkinPurchase, CostsOneCrownPerStepOfRarity) {
+  for (const auto [skin, crowns] : {std::pair{1, 1}, {2, 2}, {3, 3}, {4, 4}}) {
+    EXPECT_EQ(PopupBirdSkinManager::GetSkinCost(skin), crowns) << skin;
+  }
+}
+
+TEST(SkinPurchase, TakesExactlyThePriceAndWearsTheSkinAtOnce) {
+  Driver game;
+  PlayerData::Crown.Set(3);
+  ASSERT_TRUE(OpenCollection(game));
+  Skin(0, 3).isApply = false;
+  ASSERT_TRUE(OpenBird(game, 0));
+  ASSERT_TRUE(Play(game, "press ProfileBirdManager.ShowPopupUnlock 2\n wait 1"));
+  ASSERT_TRUE(Play(game, "press PopupBirdSkinManager.BuyWithShard"));
+  // In the frame of the payment, before anything is shown.
+  EXPECT_EQ(PlayerData::Crown.Get(), 0);
+  EXPECT_TRUE(Skin(0, 3).isBought && Skin(0, 3).isApply);
+  EXPECT_EQ(BirdSkinManager::GetSkinName(0, true, false), "Skin3");
+  EXPECT_EQ(WornSkins(0), 1);
+
+  game.Wait(kSettle);
+  EXPECT_FALSE(Play(game, "press ProfileBirdManager.ShowPopupUnlock 2"))
+      << "the bought skin still offers its buy button";
+  EXPECT_TRUE(Play(game, "until button ProfileBirdManager.Unequid"));
+}
+
+TEST(SkinPurchase, ACrownShortSpendsNothingAndExplainsHowToEarnThem) {
+  Driver game;
+  PlayerData::Crown.Set(1);
+  ASSERT_TRUE(OpenCollection(game));
+  ASSERT_TRUE(OpenBird(game, 0));
+  ASSERT_TRUE(Play(game, "press ProfileBirdManager.ShowPopupUnlock 1\n wait 1"));
+  ASSERT_TRUE(
+      Play(game, "press PopupBirdSkinManager.BuyWithShard\n until popup PopupTutorialUnlockSkin"));
+  EXPECT_EQ(PlayerData::Crown.Get(), 1);
+  EXPECT_FALSE(Skin(0, 2).isBought);
+}
+
+TEST(SkinShelf, MovesTheWornMarkAndTakesItOffAgain) {
+  Driver game;
+  ASSERT_TRUE(OpenCollection(game));
+  for (int skin : {2, 3}) BirdSkinManager::BuySkinBird(Skin(1, skin));
+  BirdSkinManager::WearSkin(1, 3);
+  ASSERT_TRUE(OpenBird(game, 1));
+
+  // Skin 2 is the only one that can be put on.
+  ASSERT_TRUE(Play(game, "press ProfileBirdManager.ApplySkin\n wait 0.5"));
+  EXPECT_TRUE(Skin(1, 2).isApply);
+  EXPECT_FALSE(Skin(1, 3).isApply);
+  EXPECT_EQ(BirdSkinManager::GetSkinName(1, true, false), "Skin2");
+  EXPECT_EQ(Prefs::GetString(Const::KEY_SAVE_UNLOCKSKIN).find(R"("nameSkin":"Skin2")") !=
+                std::string::npos,
+            true);
+
+  ASSERT_TRUE(Play(game, "press ProfileBirdManager.Unequid\n wait 0.5"));
+  EXPECT_EQ(BirdSkinManager::GetSkinName(1, true, false), kDefaultSkin);
+  EXPECT_TRUE(Skin(1, 0).isApply);
+  EXPECT_EQ(WornSkins(1), 1);
+}
+
+TEST(SkinShelf, ShowsOnlyTheSkinsThatTheTableNames) {
+  Driver game;
+  PlayerData::HighestLevel.Set(6);
+  BirdSkinManager::Load();
+  // A record from elsewhere may hold more skins than the table knows.
+  for (int extra = 6; extra < 9; ++extra) BirdSkinManager::AddBirdSkinData(4, {extra, true, false});
+  ASSERT_TRUE(OpenCollection(game));
+  ASSERT_TRUE(OpenBird(game, 4));
+  EXPECT_EQ(std::ssize(PopupProfile::Instance().birdSkin), 5);
+  EXPECT_TRUE(Play(game, "press ProfileBirdManager.OnClickChangeTab 1\n wait 1"));
+}
+
+TEST(SkinShelf, PreviewsTheLastSkinAgainWhenTheBirdIsReopened) {
+  Driver game;
+  ASSERT_TRUE(OpenCollection(game));
+  ASSERT_TRUE(OpenBird(game, 2));
+  ASSERT_TRUE(Play(game, "press ProfileBirdManager.ShowSkinBird 2\n wait 0.5"));
+  ASSERT_TRUE(Play(game, "expect text \"Pirate Billy\""));
+  ASSERT_TRUE(Play(game, "press PopupProfile.CloseSkinBird\n wait 0.5"));
+  ASSERT_TRUE(OpenBird(game, 2));
+  ASSERT_TRUE(Play(game, "press ProfileBirdManager.ShowSkinBird 2\n wait 0.5"));
+  EXPECT_TRUE(Play(game, "expect text \"Pirate Billy\""));
+  EXPECT_EQ(PopupProfile::Instance().skinNameCurrent, "Pirate Billy");
+}
+
+TEST(SkinShelf, HintsAtTheUniqueTabTheFirstTimeItIsChosen) {
+  Driver game;
+  ASSERT_TRUE(OpenCollection(game));
+  ASSERT_TRUE(OpenBird(game, 0));
+  ASSERT_TRUE(Play(
+      game, "press ProfileBirdManager.OnClickChangeTab 1\n until popup PopupTutTabSkinUnique"));
+  EXPECT_FALSE(DataManager::UserTutorialData.isShowTutUnique);
+  ASSERT_TRUE(Play(
+      game,
+      "press PopupTutTabSkinUnique.Close\n wait 1\n press ProfileBirdManager.OnClickChangeTab 0"));
+  ASSERT_TRUE(Play(game, "press ProfileBirdManager.OnClickChangeTab 1\n wait 1"));
+  EXPECT_FALSE(PopupTutTabSkinUnique::IsOpen());
+  EXPECT_TRUE(Play(game, "until button ProfileBirdManager.ShowPopupUnlock"));
+}
+
+/// Which skin a store purchase is for is known from its start, whenever the store answers.
+TEST(SkinStorePurchase, GivesTheSkinOnceWhenTheStoreAnswersAtTheNextStart) {
+  const TempFolder data;
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver game({.data = data.Path()});
+    ASSERT_TRUE(OpenCollection(game));
+    ASSERT_TRUE(OpenBird(game, 1));
+    ASSERT_TRUE(Play(game, "press ProfileBirdManager.OnClickChangeTab 1\n wait 1"));
+    ASSERT_TRUE(Play(game, "press PopupTutTabSkinUnique.Close\n wait 1"));
+    ASSERT_TRUE(Play(game, "press ProfileBirdManager.ShowPopupUnlock 0\n wait 1"));
+    ASSERT_TRUE(Play(game, "press PopupBirdSkinManager.BuyWithStore\n wait 0.1"));
+    KillRun();
+  }));
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver game({.data = data.Path()});
+    StoreLedger::Charge("IAPManager", {.id = "unlock_bird_unique_1"});
+    ASSERT_TRUE(Play(game, "until screen Home\n wait 1"));
+    EXPECT_TRUE(Skin(1, 4).isBought && Skin(1, 4).isApply);
+    EXPECT_EQ(WornSkins(1), 1);
+    EXPECT_TRUE(StoreLedger::Unconfirmed("IAPManager").empty());
+
+    // A second sale that nothing started gives nothing more.
+    const int owned = BirdSkinManager::userDataBirdSkin.GetSkinNumberUnlock();
+    StoreLedger::Charge("IAPManager", {.id = "unlock_bird_unique_1"});
+    game.Wait(1);
+    EXPECT_EQ(BirdSkinManager::userDataBirdSkin.GetSkinNumberUnlock(), owned);
+  }));
+}
+
+TEST(SkinStorePurchase, GivesTheSkinWhileThePopupIsOpenAndClosesIt) {
+  Driver game;
+  ASSERT_TRUE(OpenCollection(game));
+  ASSERT_TRUE(OpenBird(game, 0));
+  ASSERT_TRUE(Play(game, "press ProfileBirdManager.ShowPopupUnlock 2\n wait 1"));
+  ASSERT_TRUE(
+      Play(game, "press PopupBirdSkinManager.BuyWithStore\n press LocalStore.Buy\n wait 0.2"));
+  EXPECT_TRUE(Skin(0, 3).isBought && Skin(0, 3).isApply);
+  game.Wait(kSettle);
+  EXPECT_FALSE(PopupBirdSkinManager::IsOpen());
+  EXPECT_TRUE(Play(game, "until button ProfileBirdManager.Unequid"));
+}
+
+TEST(FirstMeeting, PaysAFifthOfTheBaseRewardAndMeetsTheBirdForGood) {
+  Driver game;
+  PlayerData::TotalCoin.Set(0);
+  ASSERT_TRUE(OpenCollection(game));
+  ASSERT_TRUE(OpenBird(game, 0));
+  ASSERT_TRUE(Play(
+      game, "press PopupProfile.ShowPopupAttention\n wait 1\n press PopupAttention.JustClaim"));
+  EXPECT_TRUE(BirdSkinManager::userDataBirdSkin.GetBirdData(0).IsClicked);
+  EXPECT_FALSE(OwedRewards::IsEmpty()) << "the coins are not on record in the frame of the claim";
+  game.Wait(kSettle);
+  EXPECT_EQ(PlayerData::TotalCoin.Get(), 10);
+
+  ASSERT_TRUE(Play(game, "press PopupProfile.CloseSkinBird\n wait 0.5"));
+  ASSERT_TRUE(OpenBird(game, 1));
+  ASSERT_TRUE(Play(game, "press PopupProfile.CloseSkinBird\n wait 0.5"));
+  ASSERT_TRUE(OpenBird(game, 1));
+  EXPECT_FALSE(PopupProfile::Instance().FirstMeetingObj().IsActive())
+      << "a bird met once, reward or not, is greeted again";
+}
+
+}  // namespace
+}  // namespace roost
