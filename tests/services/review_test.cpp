@@ -25,6 +25,8 @@ constexpr char kWinToRatePrompt[] = R"(
   solve
   until button PopupWin.OnClickHome
   press PopupWin.OnClickHome
+  until button PopupFreeUnlockNewSkin.Close
+  press PopupFreeUnlockNewSkin.Close
   until popup PopupCallToRate
   wait 1)";
 

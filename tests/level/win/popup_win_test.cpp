@@ -134,6 +134,8 @@ TEST(PopupWinSlow, AKillBetweenTheWinAndThePayOutLosesNothingAndPaysNothingTwice
       solve
       until button PopupWin.OnClickHome
       press PopupWin.OnClickHome
+      until button PopupUnlockBird.NextLevel
+      press PopupUnlockBird.NextLevel
       until screen Home
       wait 6)"));
     EXPECT_EQ(start.Gain(), kWonAndLeft);
