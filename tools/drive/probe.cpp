@@ -1,6 +1,8 @@
 #include "drive/probe.h"
 
 #include "drive/board_probe.h"
+#include "events/bird_race/popup_bull_seye.h"
+#include "events/bird_race/rating_bull_seye.h"
 #include "framework/popups/popup_manager.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
@@ -79,6 +81,17 @@ std::vector<std::string> PopupNames() {
   return names;
 }
 
+/// The bird race's board, while it is open: place, name and score of each row.
+Json DescribeRace(const PopupBullSeye& board) {
+  Json rows = Json::Array();
+  for (const Ref<RatingBullSeye>& row : board.Ratings()) {
+    if (!row) continue;
+    rows.Add(Json::Object{
+        {"place", row->Rank.Rating}, {"name", row->Rank.Name}, {"score", row->Rank.Score}});
+  }
+  return rows;
+}
+
 Json DescribeState() {
   Json buttons = Json::Array();
   for (const ReachableButton& button : ReachableButtons()) buttons.Add(button.name);
@@ -87,6 +100,7 @@ Json DescribeState() {
                             {"texts", ListOf(VisibleTexts())},
                             {"buttons", buttons}};
   if (const Json board = DescribeBoard(); !board.IsNull()) state.Set("board", board);
+  if (const PopupBullSeye* race = PopupBullSeye::Find()) state.Set("race", DescribeRace(*race));
   return state;
 }
 
