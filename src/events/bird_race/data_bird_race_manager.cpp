@@ -69,6 +69,7 @@ void DataBirdRaceManager::Init() {
     UserDataBirdRace = *stored;
     return;
   }
+  UserDataBirdRace = {};
   UserDataBirdRace.SetTime();
   Save();
 }
@@ -87,7 +88,6 @@ void DataBirdRaceManager::Save() { SaveRecord(BIRD_RACE, UserDataBirdRace); }
 
 void DataBirdRaceManager::ResetData() {
   Prefs::Delete(BIRD_RACE);
-  UserDataBirdRace = {};
   Init();
 }
 

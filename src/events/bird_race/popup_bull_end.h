@@ -16,6 +16,7 @@ class RatingBullSeye;
 class PopupBullEnd : public SingletonPopup<PopupBullEnd> {
  public:
   void Show();
+  void ShowSample() override { Show(); }
   void OnClickCollect();
   void Close();
 

@@ -44,6 +44,14 @@ void PopupBullSeye::Show() {
   BasePopup::Show([this] { Run(Load()); });
 }
 
+void PopupBullSeye::ShowSample() {
+  _time->DisplayTime(DataBirdRaceManager::UserDataBirdRace._endTime);
+  BasePopup::Show([this] {
+    _canShowRanking = BullSeyesControlerDataSever::Instance().isDataComplete();
+    Build();
+  });
+}
+
 void PopupBullSeye::OnClickTut(bool value) { _popupTut->SetActive(value); }
 
 // Only a board that has loaded knows the place whose chest is owed.
@@ -65,6 +73,12 @@ Steps PopupBullSeye::Load() {
   if (board.isDataComplete()) {
     _canShowRanking = true;
     Build();
+    co_return;
+  }
+  // The backend starts a new board on Monday, so an ended race may find its board empty; its
+  // chest is owed all the same, at the place that was last seen.
+  if (DataBirdRaceManager::UserDataBirdRace.GetCheckEnd()) {
+    Hide([] { PopupBullEnd::Instance().Show(); });
     co_return;
   }
   Hide([] {

@@ -16,6 +16,8 @@ class RatingBullSeye;
 class PopupBullSeye : public SingletonPopup<PopupBullSeye> {
  public:
   void Show();
+  /// The board as the client holds it, without asking the backend.
+  void ShowSample() override;
   void Close() { Hide(); }
   void OnClickTut(bool value);
   void OnClickCollect();

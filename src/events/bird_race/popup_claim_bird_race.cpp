@@ -77,6 +77,7 @@ void PopupClaimBirdRace::DisplayButton(bool value) { _confirmObj->SetActive(valu
 // show that follows neither loses it nor lets it be opened again.
 void PopupClaimBirdRace::OnOpenChest() {
   if (!std::exchange(_canOpen, false)) return;
+  if (!DataBirdRaceManager::UserDataBirdRace.GetCheckEnd()) return Close();
   DisplayButton(false);
   for (const RewardVipPass& reward : _rewardVipPassList) {
     ActionEvent::OnUpdateRewardsGain(reward.Type, reward.Value, CoinLocation::BirdRace,
@@ -100,7 +101,7 @@ Steps PopupClaimBirdRace::Reveal() {
 }
 
 void PopupClaimBirdRace::Close() {
-  if (!_isPaid) return;
+  if (!_isPaid && DataBirdRaceManager::UserDataBirdRace.GetCheckEnd()) return;
   ActionEvent::OnSetCheckClickPlay(false);
   ActionEvent::OnSetCheckShowPopup(true);
   Hide();

@@ -16,6 +16,7 @@ class Rig;
 class PopupClaimBirdRace : public SingletonPopup<PopupClaimBirdRace> {
  public:
   void Show();
+  void ShowSample() override { Show(); }
   void OnOpenChest();
   /// Only once the chest has paid; until then the player has something left to take.
   void Close();

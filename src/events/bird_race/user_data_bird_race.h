@@ -19,8 +19,8 @@ struct UserDataBirdRace {
   bool isCheckClickPlay = false;
   /// This race's chest has been opened.
   bool isCheckReward = false;
-  /// From 0, as the board gave it last.
-  int MyPlace = 0;
+  /// From 0, as the board gave it last; -1 until it has given one, which earns no chest.
+  int MyPlace = -1;
   DateTime _endTime;
   DateTime _startTime;
 

@@ -30,10 +30,13 @@ void PopupUnlockFeature::Bind(Binder& bind) {
   bind.Handler("OnClickContinue", &PopupUnlockFeature::OnClickContinue);
 }
 
+// The event starts with the popup, not once it has sprung in: a tap that closes it early must
+// still leave a running event and its icon behind.
 void PopupUnlockFeature::Show(REWARDEVENT eventType) {
   type = eventType;
   SetAnim();
-  BasePopup::Show([this] { Announce(); });
+  BasePopup::Show();
+  Announce();
 }
 
 void PopupUnlockFeature::SetAnim() {
