@@ -1,4 +1,5 @@
 #include "events/bird_race/data_bird_race_manager.h"
+#include "events/bird_race/time_bird_race.h"
 #include "events/events_fixture.h"
 #include "events/icons/event_time.h"
 #include "platform/storage/prefs.h"
@@ -43,6 +44,12 @@ TEST(BirdRaceClock, EndsAtTheNextMondaysMidnightAndNeverToday) {
       {{2025, 3, 5, 10}, {2025, 3, 10}},  // Wednesday
   };
   for (const Case& test : cases) EXPECT_EQ(NextMonday(test.now), test.end) << test.now.ToString();
+}
+
+TEST(BirdRaceClock, TheSideCountdownRunsToSaturdayAndIsDoneOnOne) {
+  EXPECT_EQ(TimeBirdRace::NextSaturday({2025, 3, 9, 8}), DateTime(2025, 3, 15));    // Sunday
+  EXPECT_EQ(TimeBirdRace::NextSaturday({2025, 3, 14, 23}), DateTime(2025, 3, 15));  // Friday
+  EXPECT_EQ(TimeBirdRace::NextSaturday({2025, 3, 15, 12}), DateTime(2025, 3, 15));  // Saturday
 }
 
 TEST_F(BirdRace, TheRaceEndsJustAfterItsInstantAndItsChestOpensOnce) {
