@@ -6,6 +6,7 @@
 #include "economy/rewards/icons/jumping_reward.h"
 #include "events/bird_race/data_bird_race_manager.h"
 #include "events/icons/event_time.h"
+#include "framework/action_event.h"
 #include "home/screen/home_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/core/format.h"
@@ -43,6 +44,11 @@ bool IconBirdRace::IsOpen() const { return DataManager::UserTutorialData.isUnloc
 
 void IconBirdRace::OnClick() {
   if (HomeManager* home = HomeManager::Find()) home->OnClickBirdRace();
+}
+
+// The manager, made before any screen, has changed the record by the time this hears of it.
+void IconBirdRace::OnCreate() {
+  ActionEvent::OnSetCheckShowPopup.Subscribe(this, [this](bool) { DisplayNoti(); });
 }
 
 void IconBirdRace::OnFirstActive() {

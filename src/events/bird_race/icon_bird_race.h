@@ -21,6 +21,7 @@ class IconBirdRace : public IconEventBase {
 
  private:
   void Bind(Binder& bind) override;
+  void OnCreate() override;
   void OnFirstActive() override;
   void DisplayNoti();
 

@@ -48,6 +48,7 @@ Steps ProcessBullSeye::Warn() {
       if (_process[i].Get() == current) _lstText[i]->color = _otherColor;
     }
     current->OnActive(false);
+    _aniWarning->SetWorldPosition(current->GetNode().WorldPosition());
   }
   _aniWarning->SetActive(true);
   co_await Seconds(kWarningTime);
