@@ -2,6 +2,8 @@
 
 #include "drive/board_probe.h"
 #include "drive/collection_probe.h"
+#include "events/bird_race/popup_bull_seye.h"
+#include "events/bird_race/rating_bull_seye.h"
 #include "framework/popups/popup_manager.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
@@ -80,6 +82,17 @@ std::vector<std::string> PopupNames() {
   return names;
 }
 
+/// The bird race's board, while it is open: place, name and score of each row.
+Json DescribeRace(const PopupBullSeye& board) {
+  Json rows = Json::Array();
+  for (const Ref<RatingBullSeye>& row : board.Ratings()) {
+    if (!row) continue;
+    rows.Add(Json::Object{
+        {"place", row->Rank.Rating}, {"name", row->Rank.Name}, {"score", row->Rank.Score}});
+  }
+  return rows;
+}
+
 Json DescribeState() {
   Json buttons = Json::Array();
   for (const ReachableButton& button : ReachableButtons()) buttons.Add(button.name);
@@ -89,6 +102,7 @@ Json DescribeState() {
                             {"buttons", buttons}};
   if (const Json board = DescribeBoard(); !board.IsNull()) state.Set("board", board);
   if (const Json bird = DescribeCollection(); !bird.IsNull()) state.Set("collection", bird);
+  if (const PopupBullSeye* race = PopupBullSeye::Find()) state.Set("race", DescribeRace(*race));
   return state;
 }
 

@@ -11,6 +11,7 @@
 #include "economy/balances/live.h"
 #include "economy/offers/gifts/popup_gift_away.h"
 #include "economy/rewards/free_coins/popup_coin_reward.h"
+#include "events/icons/event_unlocks.h"
 #include "framework/global_setting.h"
 #include "framework/toasts/noti.h"
 #include "home/decoration/chapters/chapter_manager.h"
@@ -77,6 +78,7 @@ bool IsRatePromptDue() {
 }
 
 bool HandleFeatureShown() {
+  if (EventUnlocks::AnnounceNext()) return true;
   if (PlayerData::HighestLevel.Get() >= kMyBirdLevel && !GameConfig::MyBirdOpened.Get()) {
     UIHomeManager::Instance().HandleMyBirdHand(true);
     return true;

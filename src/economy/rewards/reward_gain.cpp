@@ -1,6 +1,7 @@
 #include "economy/rewards/reward_gain.h"
 
 #include <algorithm>
+#include <map>
 
 #include "data/hub/data_manager.h"
 #include "data/player/player_data.h"
@@ -9,6 +10,7 @@
 #include "economy/balances/star_controller.h"
 #include "economy/offers/auto_offer.h"
 #include "economy/rewards/icons/star_reward_controller.h"
+#include "events/icons/icon_event_base.h"
 #include "framework/action_event.h"
 #include "framework/toasts/my_toast.h"
 #include "framework/toasts/noti.h"
@@ -97,6 +99,7 @@ void RewardGain::Bind(Binder& bind) {
   bind.Field("rewardLive", _rewardLive);
   bind.Field("valueShardTemplate", _valueShardTemplate);
   _targets.Bind(bind);
+  BindEventIcons(bind, _iconEvents);
 }
 
 void RewardGain::OnCreate() {
@@ -141,13 +144,14 @@ Steps RewardGain::WaitSpawnRewardLevelGain() {
   SpwanEventReward(AutoOffer::ChooseAutoOffer);
 }
 
+// An icon shows one badge at a time, so the progress of several levels arrives as one sum.
 Steps RewardGain::WaitSpwanEventReward(Action callBack) {
-  bool anyPaid = false;
+  std::map<REWARDEVENT, int> sums;
   while (const std::optional<EventReward> reward = EventRewardGainQueue.TakeOldest()) {
-    anyPaid = true;
-    GetRewardEvent(*reward);
+    sums[reward->type] += reward->value;
   }
-  if (anyPaid) co_await Seconds(kPauseAfterEvents);
+  for (const auto& [type, value] : sums) GetRewardEvent({type, value});
+  if (!sums.empty()) co_await Seconds(kPauseAfterEvents);
   Call(callBack);
 }
 
@@ -175,8 +179,13 @@ void RewardGain::GetReward(const Debt& reward) {
   }
 }
 
-void RewardGain::GetRewardEvent(EventReward /*eventReward*/) {
-  // TODO(IconEventBase): call Init(value) on the home event icon whose index is the reward's type.
+void RewardGain::GetRewardEvent(EventReward eventReward) {
+  IconEventBase* icon = EventIconOf(_iconEvents, eventReward.type);
+  if (!icon || !icon->GetNode().IsActive()) return;
+  // A failing icon must not end the pay-out, which would leave the input blocked.
+  Call(Action([icon = Ref<IconEventBase>(*icon), value = eventReward.value] {
+    if (icon) icon->Init(value);
+  }));
 }
 
 void RewardGain::SpawnIcon(LevelReward reward) {

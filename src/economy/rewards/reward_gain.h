@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "economy/balances/owed_rewards.h"
@@ -10,6 +11,8 @@
 #include "platform/layout/template.h"
 
 namespace roost {
+
+class IconEventBase;
 
 /// Shows on the home screen the rewards that were won anywhere. It pays its two queues out when the
 /// screen opens and on `ActionEvent::OnCallRewardGain`, and then makes the automatic offer.
@@ -52,6 +55,7 @@ class RewardGain : public Component {
   Steps WaitSpwanEventReward(Action callBack);
 
   void GetReward(const Debt& reward);
+  /// Shows one event's progress on its home icon; an event whose icon is absent shows nothing.
   void GetRewardEvent(EventReward eventReward);
   void SpawnIcon(LevelReward reward);
   void SpawnIconLive(LiveType type, int value);
@@ -66,6 +70,7 @@ class RewardGain : public Component {
   Template _starRewardTemplate;
   Template _rewardLive;
   Template _valueShardTemplate;
+  std::array<Ref<IconEventBase>, 4> _iconEvents;
 };
 
 }  // namespace roost

@@ -1,11 +1,15 @@
 #include "events/level_end/mode_game_manager.h"
 
+#include "data/hub/data_manager.h"
 #include "data/sound/sound_manager.h"
 #include "economy/rewards/reward_gain.h"
+#include "events/bird_race/data_bird_race_manager.h"
+#include "events/bird_race/popup_win_bird_race.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "home/screen/d_home.h"
 #include "level/win/popup_win.h"
+#include "online/backend/play_fab_manager.h"
 #include "platform/layout/binder.h"
 
 namespace roost {
@@ -20,8 +24,15 @@ void ModeGameManager::OnCreate() {
 }
 
 void ModeGameManager::WinBirdRace() {
-  // TODO(PopupWinBirdRace): a level played for a running bird race opens the race's result instead.
-  ShowPopupWin();
+  UserDataBirdRace& race = DataBirdRaceManager::UserDataBirdRace;
+  const bool counts = DataManager::UserTutorialData.isUnlockBirdRace &&
+                      PlayFabManager::Instance().isLogin && race.isCheckClickPlay &&
+                      !race.IsOverTime() && race.FirstTry <= 1;
+  if (!counts) return ShowPopupWin();
+  PopupWinBirdRace::Instance().Show();
+  race.FirstTry = 0;
+  race.isShowPopup = false;
+  DataBirdRaceManager::Save();
 }
 
 void ModeGameManager::GetRewardChristMas() {

@@ -15,6 +15,9 @@
 #include "economy/offers/lives/popup_live_refill.h"
 #include "economy/offers/packs/offer_packs.h"
 #include "economy/rewards/free_coins/popup_coin_reward.h"
+#include "events/bird_race/data_bird_race_manager.h"
+#include "events/bird_race/popup_bull_seye.h"
+#include "events/bird_race/popup_play_bull_seye.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/popups/popup_internet_required.h"
@@ -82,7 +85,7 @@ void HomeManager::Bind(Binder& bind) {
   // TODO(Popup_Profile): OnClickProfilePlayer opens the profile card or its editor.
   // TODO(BonusModeController): OnClickLevelBonus opens the next bonus game's introduction.
   // TODO(PopupStartGoldenPass): OnClickVipPass opens the pass, after a login check.
-  // TODO(PopupBullSeye): OnClickBirdRace opens the race, after a login check.
+  bind.Handler("OnClickBirdRace", &HomeManager::OnClickBirdRace);
   // TODO(SkywardController): OnClickPopupSkyward stacks the balloon race, after a login check.
   // TODO(PopupNotiEvent): OnClickNotiEvent opens the event notice.
   // TODO(PopupPackEvent): OnShowEventPack opens the seasonal packs.
@@ -138,6 +141,19 @@ void HomeManager::ClickOnCoinReward() {
     PopupCoinReward::Instance().Open();
   } else {
     Noti::Instance().ShowNoti(GameLanguage::Get("txt_unlock_bird_at_level", kCoinRewardLevel));
+  }
+}
+
+void HomeManager::OnClickBirdRace() {
+  if (!PlayFabManager::Instance().isLogin) {
+    Noti::Instance().ShowNoti(GameLanguage::Get("txt_login_require"));
+    return;
+  }
+  const UserDataBirdRace& race = DataBirdRaceManager::UserDataBirdRace;
+  if (!race.isShowPopup) {
+    PopupBullSeye::Instance().Show();
+  } else if (race.DartsLevels <= 0) {
+    PopupPlayBullSeye::Instance().Show();
   }
 }
 

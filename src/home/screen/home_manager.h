@@ -20,6 +20,8 @@ class HomeManager : public SingletonComponent<HomeManager> {
   void ClickOnCoinReward();
   void OnClickBrilliance();
   void OnClickMyBird();
+  /// The board once the race has scored, else the start popup; both need the backend.
+  void OnClickBirdRace();
 
   /// Now and then offers the pack that would help the player most.
   void ShowSpecialPopup();

@@ -5,6 +5,7 @@
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
 #include "economy/balances/currency_controller.h"
+#include "events/icons/icon_event_base.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/screens/manager.h"
@@ -12,6 +13,7 @@
 #include "home/decoration/chapters/chapter_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/layout/binder.h"
+#include "platform/scene/stage.h"
 #include "platform/ui/label.h"
 
 namespace roost {
@@ -32,6 +34,8 @@ void UIHomeManager::Bind(Binder& bind) {
   bind.Field("coinRewardHolder", _coinRewardHolder);
   bind.Field("notiViewArea", _notiViewArea);
   bind.Field("myBirdHand", _myBirdHand);
+  bind.Field("playPanel", _playPanel);
+  BindEventIcons(bind, _iconEvents);
 }
 
 void UIHomeManager::OnCreate() {
@@ -48,7 +52,9 @@ void UIHomeManager::OnFirstActive() {
   // TODO(EventSaveBird): show its widget from AppConfig::UnlockCoinReward, and slide it with the
   // rest.
   // TODO(PopupLuckyWheel): show its icon from AppConfig::UnlockEventSaveBird.
-  // TODO(IconEventBase): SpwamIconEvent places a live event's icon on the play panel.
+  for (const Ref<IconEventBase>& icon : _iconEvents) {
+    if (icon) icon->SetActive(icon->IsOpen());
+  }
   // TODO(Popup_Profile): ChangeAvatar dresses the profile button from ProfilePictures.
   SetNotiViewArea();
 }
@@ -101,6 +107,31 @@ void UIHomeManager::ActiveBalance() {
 void UIHomeManager::ShowHomeTutorial(bool show) {
   _homeTutorial->SetActive(show);
   After(kUnblockDelay, [] { Noti::Instance().DisplayBlock(false); });
+}
+
+void UIHomeManager::SpwamIconEvent(const Template& icon, REWARDEVENT type) {
+  Noti::Instance().DisplayBlock(true);
+  Run(FlyEventIcon(icon, type));
+}
+
+// The icon in the column is laid out, still too small to see, before the copy sets off for it.
+Steps UIHomeManager::FlyEventIcon(Template icon, REWARDEVENT type) {
+  Ref<IconEventBase> copy(icon.Instantiate<IconEventBase>(*_playPanel));
+  copy->GetNode().SetWorldPosition(Stage::CanvasSize() / 2);
+  Ref<IconEventBase> place(EventIconOf(_iconEvents, type));
+  if (place) {
+    place->SetActive(true);
+    place->GetNode().SetScale(0);
+  }
+  co_await NextFrame();
+  if (!copy) co_return;
+  const Vec2 target = place ? place->GetNode().WorldPosition() : copy->GetNode().WorldPosition();
+  copy->MovementUnlock(target, [copy, place] {
+    if (copy) copy->GetNode().Destroy();
+    if (!place) return;
+    place->GetNode().SetScale(1);
+    IconEventBase::SetNewTransScale(place->GetNode());
+  });
 }
 
 void UIHomeManager::LoadScene() {

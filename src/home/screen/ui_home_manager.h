@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
+
+#include "framework/game_types.h"
 #include "framework/singleton.h"
 #include "home/screen/hud_slide.h"
+#include "platform/layout/template.h"
 
 namespace roost {
 
+class IconEventBase;
 class Label;
 
 /// The home screen's HUD: its texts, its gated icons, its slide in and out, and the flags that say
@@ -36,6 +41,10 @@ class UIHomeManager : public SingletonComponent<UIHomeManager> {
   void ChangeText();
   void SetNotiViewArea();
 
+  /// Flies a copy of a newly opened event's icon from the middle of the screen to the event's place
+  /// in the column, which it then takes. Input is blocked meanwhile.
+  void SpwamIconEvent(const Template& icon, REWARDEVENT type);
+
   /// Reloads the screen behind the spinner.
   void LoadScene();
   static void ShowLoadingAd();
@@ -47,6 +56,7 @@ class UIHomeManager : public SingletonComponent<UIHomeManager> {
   void OnFirstActive() override;
 
   void InitText();
+  Steps FlyEventIcon(Template icon, REWARDEVENT type);
 
   HudSlide _slide;
   Ref<Label> _levelText;
@@ -55,6 +65,8 @@ class UIHomeManager : public SingletonComponent<UIHomeManager> {
   Ref<Node> _coinRewardHolder;
   Ref<Node> _notiViewArea;
   Ref<Node> _myBirdHand;
+  Ref<Node> _playPanel;
+  std::array<Ref<IconEventBase>, 4> _iconEvents;
 };
 
 }  // namespace roost

@@ -8,6 +8,8 @@
 #include "economy/balances/live.h"
 #include "economy/offers/lives/popup_live_refill.h"
 #include "economy/offers/popup_non_stop_playing.h"
+#include "events/bird_race/data_bird_race_manager.h"
+#include "events/bird_race/popup_lose_bird_race.h"
 #include "events/counters/lucky_wheel_data_manager.h"
 #include "framework/action_event.h"
 #include "home/screen/d_home.h"
@@ -65,6 +67,8 @@ void PopupContinue::Bind(Binder& bind) {
   bind.Field("textOutOfLimit", _textOutOfLimit);
   bind.Field("buttonRevise", _buttonRevise);
   bind.Field("giveUpTxt", _giveUpTxt);
+  bind.Field("giveUpContinue", _giveUpContinue);
+  bind.Field("giveUpObj", _giveUpObj);
   bind.Field("branch", _branch);
   bind.Field("branchEvent", _branchEvent);
   bind.Field("reviseCost", _reviseCost);
@@ -77,6 +81,7 @@ void PopupContinue::Bind(Binder& bind) {
   bind.Handler("Home", &PopupContinue::Home);
   bind.Handler("Replay", &PopupContinue::Replay);
   bind.Handler("PopupLose", &PopupContinue::PopupLose);
+  bind.Handler("OpenLoseBirdRace", [] { PopupLoseBirdRace::Instance().Show(); });
 }
 
 void PopupContinue::Show(bool isOverNumLimit, LoseType loseType, bool showButtonHome) {
@@ -111,7 +116,18 @@ void PopupContinue::OnFirstActive() {
   _objOutOfLimit->SetActive(_loseType != LoseType::GameOver);
   _buttonHome->SetActive(_showButtonHome);
   _buttonReplay->SetActive(!_showButtonHome);
-  // TODO(PopupLoseBirdRace): LoseBirdRace swaps in the race's give-up button on its first try.
+  LoseBirdRace();
+}
+
+void PopupContinue::LoseBirdRace() {
+  const UserDataBirdRace& race = DataBirdRaceManager::UserDataBirdRace;
+  if (!race.isCheckClickPlay || race.IsOverTime()) {
+    _giveUpObj->SetActive(false);
+    return;
+  }
+  if (race.FirstTry > 1) return;
+  _giveUpObj->SetActive(true);
+  _giveUpContinue->SetActive(false);
 }
 
 void PopupContinue::Close(Action onResumed) {

@@ -36,6 +36,9 @@ class PopupContinue : public SingletonPopup<PopupContinue> {
   void Replay();
   /// Gives up, which leaves the streaks alone.
   void PopupLose();
+  /// While a bird race is entered and running, its first try gives up through the race's own
+  /// popup, which says what the streak would lose.
+  void LoseBirdRace();
 
  private:
   void Bind(Binder& bind) override;
@@ -56,6 +59,8 @@ class PopupContinue : public SingletonPopup<PopupContinue> {
   Ref<Label> _textOutOfLimit;
   Ref<Label> _buttonRevise;
   Ref<Label> _giveUpTxt;
+  Ref<Node> _giveUpContinue;
+  Ref<Node> _giveUpObj;
   Ref<Image> _branch;
   Picture _branchEvent;
   int _reviseCost = 100;

@@ -1,0 +1,94 @@
+#include "events/bird_race/data_bird_race_manager.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "framework/action_event.h"
+#include "platform/layout/binder.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/stored_record.h"
+
+namespace roost {
+namespace {
+
+/// The last 0-based place of each bag picture.
+constexpr int kBagEnds[] = {0, 1, 2, 9, 14, 19, 24, 49};
+
+template <class Change>
+void Apply(Change change) {
+  change(DataBirdRaceManager::UserDataBirdRace);
+  DataBirdRaceManager::Save();
+}
+
+}  // namespace
+
+ROOST_COMPONENT(DataBirdRaceManager);
+
+const BullSeyeDataSO& BullSeyeDataSO::Instance() {
+  static const auto table = LoadTable<BullSeyeDataSO>("tables/bird_race.json");
+  return table;
+}
+
+const BullSeyeData* BullSeyeDataSO::BandOf(int place) const {
+  const auto band = std::ranges::find_if(
+      lstData, [place](const BullSeyeData& row) { return row.max >= place + 1; });
+  return band == lstData.end() || place < 0 ? nullptr : &*band;
+}
+
+int BullSeyeDataSO::BagOf(int place) {
+  if (place < 0) return -1;
+  const auto* end = std::ranges::lower_bound(kBagEnds, place);
+  return end == std::end(kBagEnds) ? -1 : static_cast<int>(end - std::begin(kBagEnds));
+}
+
+void DataBirdRaceManager::OnCreate() {
+  Init();
+  ActionEvent::OnResetDataBirdRace.Subscribe(this, ResetData);
+  ActionEvent::OnResetProcessBirdRace.Subscribe(
+      this, [] { Apply([](auto& race) { race.ProcessSeyes = 0; }); });
+  ActionEvent::OnUpdateProcessSeye.Subscribe(this, [](int value) {
+    if (UserDataBirdRace.ProcessSeyes >= static_cast<int>(std::size(_streak))) return;
+    Apply([value](auto& race) { race.UpdateProcessSeye(value); });
+  });
+  ActionEvent::OnUpdateDartsLevels.Subscribe(
+      this, [](int value) { Apply([value](auto& race) { race.UpdateDartsLevels(value); }); });
+  ActionEvent::OnSetCheckShowPopup.Subscribe(
+      this, [](bool value) { Apply([value](auto& race) { race.SetCheckShowPopup(value); }); });
+  ActionEvent::OnSetCheckClickPlay.Subscribe(
+      this, [](bool value) { Apply([value](auto& race) { race.SetCheckClickPlay(value); }); });
+  ActionEvent::OnSetCheckReward.Subscribe(
+      this, [](bool value) { Apply([value](auto& race) { race.SetCheckReward(value); }); });
+  ActionEvent::OnGetMyPlace.Subscribe(
+      this, [](int place) { Apply([place](auto& race) { race.GetMyPlace(place); }); });
+}
+
+// A record that won't parse has been kept aside by now, and a new race takes its place.
+void DataBirdRaceManager::Init() {
+  if (std::optional<roost::UserDataBirdRace> stored =
+          LoadRecord<roost::UserDataBirdRace>(BIRD_RACE)) {
+    UserDataBirdRace = *stored;
+    return;
+  }
+  UserDataBirdRace = {};
+  UserDataBirdRace.SetTime();
+  Save();
+}
+
+int DataBirdRaceManager::GetCurrentStreak() {
+  const int step =
+      std::clamp(UserDataBirdRace.ProcessSeyes, 1, static_cast<int>(std::size(_streak)));
+  return _streak[step - 1];
+}
+
+void DataBirdRaceManager::FirstTryBirdRace(int value) {
+  Apply([value](auto& race) { race.FirstTryBirdRace(value); });
+}
+
+void DataBirdRaceManager::Save() { SaveRecord(BIRD_RACE, UserDataBirdRace); }
+
+void DataBirdRaceManager::ResetData() {
+  Prefs::Delete(BIRD_RACE);
+  Init();
+}
+
+}  // namespace roost

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "events/bird_race/user_data_bird_race.h"
+#include "events/reward_vip_pass.h"
+#include "platform/scene/component.h"
+
+namespace roost {
+
+/// One place band of the race's chests, 1-based and inclusive.
+struct BullSeyeData {
+  int min = 0;
+  int max = 0;
+  RewardVipPassList RewardBullSeye;
+
+  JSON_MEMBERS(min, max, RewardBullSeye)
+};
+
+/// The chests of the race, by place, from tables/bird_race.json.
+struct BullSeyeDataSO {
+  std::vector<BullSeyeData> lstData;
+
+  static const BullSeyeDataSO& Instance();
+  /// The chest of a 0-based place: the first band whose end reaches it. Null beyond the last.
+  const BullSeyeData* BandOf(int place) const;
+  /// The bag picture of a 0-based place, 0 to 7, or -1 outside the board.
+  static int BagOf(int place);
+
+  JSON_MEMBERS(lstData)
+};
+
+/// Keeps the bird race's record and applies the changes that the race's popups announce. Each
+/// change is saved at once, so a kill loses no win and starts no race over.
+class DataBirdRaceManager : public Component {
+ public:
+  static constexpr char BIRD_RACE[] = "bird_race";
+  /// What each step of the ladder scores.
+  static constexpr int _streak[] = {1, 2, 4, 6, 10};
+
+  static inline roost::UserDataBirdRace UserDataBirdRace;
+
+  /// What the next race win scores.
+  static int GetCurrentStreak();
+  static void FirstTryBirdRace(int value);
+  static void Save();
+  /// A fresh race, ending next Monday.
+  static void ResetData();
+
+ private:
+  void OnCreate() override;
+
+  static void Init();
+};
+
+}  // namespace roost

@@ -1,0 +1,45 @@
+#include "events/icons/event_time.h"
+
+#include "data/language/game_language.h"
+#include "platform/core/format.h"
+#include "platform/layout/binder.h"
+#include "platform/ui/label.h"
+
+namespace roost {
+namespace {
+
+constexpr float kTick = 1;
+
+}  // namespace
+
+ROOST_COMPONENT(EventTime);
+
+void EventTime::Bind(Binder& bind) {
+  bind.Field("eventType", eventType);
+  bind.Field("timeTxt", _timeTxt);
+}
+
+void EventTime::DisplayTime(DateTime endTime) { Run(CountDown(endTime)); }
+
+std::string EventTime::Describe(TimeSpan left, TimeEventType type) {
+  if (left.Ticks() <= 0) return {};
+  if (left.TotalDays() < 1) {
+    return Format("{0:D2}:{1:D2}:{2:D2}", left.Hours(), left.Minutes(), left.Seconds());
+  }
+  const int days = static_cast<int>(left.TotalDays());
+  if (type == TimeEventType::Popup) {
+    return Format("{0:D2}d {1:D2}:{2:D2}:{3:D2}", days, left.Hours(), left.Minutes(),
+                  left.Seconds());
+  }
+  return Format("{0:D2}d {1:D2}h", days, left.Hours());
+}
+
+Steps EventTime::CountDown(DateTime endTime) {
+  while (DateTime::Now() < endTime) {
+    _timeTxt->SetText(Describe(endTime - DateTime::Now(), eventType));
+    co_await Seconds(kTick);
+  }
+  _timeTxt->SetText(GameLanguage::Get(_finish));
+}
+
+}  // namespace roost

@@ -1,0 +1,24 @@
+#include "events/icons/event_unlocks.h"
+
+#include "data/config/app_config.h"
+#include "data/hub/data_manager.h"
+#include "data/player/player_data.h"
+#include "events/icons/popup_unlock_feature.h"
+#include "online/backend/play_fab_manager.h"
+
+namespace roost::EventUnlocks {
+
+// The race is ranked on the backend's board, so it waits for a session as well as its level.
+bool AnnounceNext() {
+  const int level = PlayerData::HighestLevel.Get();
+  const AppConfig& config = AppConfig::Instance();
+  if (!DataManager::UserTutorialData.isUnlockBirdRace && level >= config.LevelUnlockBirdRace &&
+      PlayFabManager::CanSend()) {
+    DataManager::SetTutUnlockBird();
+    PopupUnlockFeature::Instance().Show(REWARDEVENT::Bird_Race);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace roost::EventUnlocks
