@@ -40,6 +40,8 @@ class BonusTutorial : public SingletonPopup<T> {
 
 class PopupBirdConnect : public BonusIntro<PopupBirdConnect, BonusMode::CONNECT> {};
 class PopupBirdConnectTut : public BonusTutorial<PopupBirdConnectTut> {};
+class PopupTripleMath : public BonusIntro<PopupTripleMath, BonusMode::TRIPLEMATCH> {};
+class PopupTripleMathTut : public BonusTutorial<PopupTripleMathTut> {};
 class PopupPairsOfCard : public BonusIntro<PopupPairsOfCard, BonusMode::CARD> {};
 class PopupPairsOfCardTut : public BonusTutorial<PopupPairsOfCardTut> {};
 

@@ -63,6 +63,14 @@ void BonusModeController::SetMode(int mode) {
                                               DataManager::SetTutPairsOfCard);
       });
       break;
+    case BonusMode::TRIPLEMATCH:
+      _tripleMatch->SetActive(true);
+      _modeTxt->SetText(GameLanguage::Get("txt_bonus_mode_trios"));
+      After(kTutorialDelay, [] {
+        ShowTutorialOnce<PopupTripleMathTut>(DataManager::UserTutorialData.isShowTutTripleMatch,
+                                             DataManager::SetTutTripleMatch);
+      });
+      break;
     default:
       break;
   }

@@ -1,9 +1,12 @@
 // The commands that play the bonus games, by taps that go through real hit-testing.
 
+#include "bonus/bird_triple_match_controller.h"
 #include "bonus/item_card.h"
 #include "bonus/pairs_of_card_manager.h"
 #include "bonus/tile.h"
 #include "bonus/tile_manager.h"
+#include "bonus/triple_matchmanager.h"
+#include "drive/bonus_probe.h"
 #include "drive/driver.h"
 #include "drive/probe.h"
 #include "platform/core/format.h"
@@ -43,11 +46,23 @@ void TapTile(Driver& driver, Arguments& arguments, Json&) {
   TapNode(driver, tiles[row][column]->TileButton().GetNode(), Format("tile {0} {1}", row, column));
 }
 
+void PickBird(Driver& driver, Arguments& arguments, Json&) {
+  const int index = arguments.Take<int>();
+  const TripleMatchmanager* game = TripleMatchmanager::Find();
+  if (!game) throw CommandError("there is no triple game");
+  const std::vector<BirdTripleMatchController*> birds = PickableBirds(*game);
+  if (index < 0 || index >= std::ssize(birds)) {
+    throw CommandError(Format("there is no bird {0} to pick", index));
+  }
+  TapNode(driver, birds[index]->GetNode(), Format("bird {0}", index));
+}
+
 }  // namespace
 
 void AddBonusCommands(Commands& commands) {
   commands["card"] = TapCard;
   commands["tile"] = TapTile;
+  commands["pick"] = PickBird;
 }
 
 }  // namespace roost

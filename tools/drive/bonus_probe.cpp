@@ -1,10 +1,14 @@
 #include "drive/bonus_probe.h"
 
+#include "bonus/bird_triple_match_controller.h"
 #include "bonus/connect_node.h"
 #include "bonus/item_card.h"
 #include "bonus/pairs_of_card_manager.h"
+#include "bonus/slot_controller.h"
+#include "bonus/slots_manager.h"
 #include "bonus/tile.h"
 #include "bonus/tile_manager.h"
+#include "bonus/triple_matchmanager.h"
 
 namespace roost {
 namespace {
@@ -33,7 +37,30 @@ Json DescribeTiles(const TileManager& game) {
   return rows;
 }
 
+/// The row's slots from the left, each the kind of its bird or null; and the kind of each bird that
+/// a tap would pick, in the order `pick` counts them.
+Json DescribeTrios(const TripleMatchmanager& game) {
+  Json row = Json::Array();
+  for (const Ref<SlotController>& slot : game.GetSlotsManager().Slots()) {
+    const BirdTripleMatchController* bird = slot->Bird();
+    row.Add(bird ? Json(static_cast<int>(bird->Kind())) : Json());
+  }
+  Json birds = Json::Array();
+  for (const BirdTripleMatchController* bird : PickableBirds(game)) {
+    birds.Add(static_cast<int>(bird->Kind()));
+  }
+  return Json::Object{{"slots", row}, {"birds", birds}, {"left", std::ssize(game.Birds())}};
+}
+
 }  // namespace
+
+std::vector<BirdTripleMatchController*> PickableBirds(const TripleMatchmanager& game) {
+  std::vector<BirdTripleMatchController*> birds;
+  for (const Ref<BirdTripleMatchController>& bird : game.Birds()) {
+    if (bird && bird->IsPickable()) birds.push_back(bird.Get());
+  }
+  return birds;
+}
 
 Json DescribeBonus() {
   if (const PairsOfCardManager* game = PairsOfCardManager::Find()) {
@@ -42,6 +69,9 @@ Json DescribeBonus() {
   if (const TileManager* game = TileManager::Find()) {
     return Json::Object{
         {"tiles", DescribeTiles(*game)}, {"matched", game->Matched()}, {"pairs", game->Pairs()}};
+  }
+  if (const TripleMatchmanager* game = TripleMatchmanager::Find()) {
+    return Json::Object{{"trios", DescribeTrios(*game)}};
   }
   return {};
 }

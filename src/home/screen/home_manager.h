@@ -14,12 +14,16 @@ class HomeManager : public SingletonComponent<HomeManager> {
   static void InitModeGame();
   /// Goes into the next level, by way of its mode's introduction if it has one.
   static void CheckModeGame();
+  /// Opens the introduction of the bonus game at that place in the rotation: 1 the pairs of cards,
+  /// 2 tile connect, 3 the trios.
+  static void GetBonusMode(int index);
 
   void OnPlayGame();
   void PlayOnChallengeMode();
   void ClickOnCoinReward();
   void OnClickBrilliance();
   void OnClickMyBird();
+  void OnClickLevelBonus();
 
   /// Now and then offers the pack that would help the player most.
   void ShowSpecialPopup();
@@ -30,6 +34,9 @@ class HomeManager : public SingletonComponent<HomeManager> {
   void OnFirstActive() override;
 
   void HandlePackWelcomeBack();
+
+  /// Shown while a bonus game is owed.
+  Ref<Node> _levelBonusHolder;
 };
 
 }  // namespace roost
