@@ -44,36 +44,39 @@ void BonusModeController::OnActive(const std::any& data) {
 }
 
 void BonusModeController::SetMode(int mode) {
-  switch (static_cast<BonusMode>(mode)) {
-    case BonusMode::CONNECT:
-      _connect->SetActive(true);
-      _maskObj->SetActive(true);
-      _modeTxt->SetText(GameLanguage::Get("txt_bonus_mode_connect"));
-      After(kTutorialDelay, [] {
-        ShowTutorialOnce<PopupBirdConnectTut>(DataManager::UserTutorialData.isShowTutBirdConnect,
-                                              DataManager::SetTutBirdConnect);
-      });
-      break;
-    case BonusMode::CARD:
-      _card->SetActive(true);
-      _maskObj->SetActive(true);
-      _modeTxt->SetText(GameLanguage::Get("txt_bonus_mode_cards"));
-      After(kTutorialDelay, [] {
-        ShowTutorialOnce<PopupPairsOfCardTut>(DataManager::UserTutorialData.isShowTutPairsOfCard,
-                                              DataManager::SetTutPairsOfCard);
-      });
-      break;
-    case BonusMode::TRIPLEMATCH:
-      _tripleMatch->SetActive(true);
-      _modeTxt->SetText(GameLanguage::Get("txt_bonus_mode_trios"));
-      After(kTutorialDelay, [] {
-        ShowTutorialOnce<PopupTripleMathTut>(DataManager::UserTutorialData.isShowTutTripleMatch,
-                                             DataManager::SetTutTripleMatch);
-      });
-      break;
-    default:
-      break;
+  struct Game {
+    BonusMode mode;
+    Ref<Node> BonusModeController::* node;
+    /// The triple game needs the whole screen, the others sit on a backdrop.
+    bool backdrop;
+    const char* title;
+    void (*tutorial)();
+  };
+  static constexpr Game kGames[] = {
+      {BonusMode::CONNECT, &BonusModeController::_connect, true, "txt_bonus_mode_connect",
+       [] {
+         ShowTutorialOnce<PopupBirdConnectTut>(DataManager::UserTutorialData.isShowTutBirdConnect,
+                                               DataManager::SetTutBirdConnect);
+       }},
+      {BonusMode::CARD, &BonusModeController::_card, true, "txt_bonus_mode_cards",
+       [] {
+         ShowTutorialOnce<PopupPairsOfCardTut>(DataManager::UserTutorialData.isShowTutPairsOfCard,
+                                               DataManager::SetTutPairsOfCard);
+       }},
+      {BonusMode::TRIPLEMATCH, &BonusModeController::_tripleMatch, false, "txt_bonus_mode_trios",
+       [] {
+         ShowTutorialOnce<PopupTripleMathTut>(DataManager::UserTutorialData.isShowTutTripleMatch,
+                                              DataManager::SetTutTripleMatch);
+       }},
+  };
+  for (const Game& game : kGames) {
+    if (static_cast<int>(game.mode) != mode) continue;
+    (this->*game.node)->SetActive(true);
+    if (game.backdrop) _maskObj->SetActive(true);
+    _modeTxt->SetText(GameLanguage::Get(game.title));
+    After(kTutorialDelay, game.tutorial);
   }
+  // Every entry turns the rotation and spends the chance, whichever game it shows.
   PlayerData::UpdateIndexLevelMode();
   PlayerData::IsLevelBonus.Set(false);
 }

@@ -19,13 +19,6 @@ constexpr float kCompletionDelay = 1;
 
 ROOST_COMPONENT(PairsOfCardManager);
 
-template <class T>
-void PairsOfCardManager::ShuffleT(std::vector<T>& array) {
-  for (int i = std::ssize(array) - 1; i >= 1; --i) {
-    std::swap(array[i], array[Random::Range(0, i)]);
-  }
-}
-
 void PairsOfCardManager::Bind(Binder& bind) {
   bind.Field("width", _width);
   bind.Field("height", _height);

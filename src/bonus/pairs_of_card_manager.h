@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/singleton.h"
+#include "platform/core/random.h"
 #include "platform/layout/template.h"
 
 namespace roost {
@@ -21,7 +22,11 @@ class PairsOfCardManager : public SingletonComponent<PairsOfCardManager> {
 
   /// Shuffles in place so that every entry leaves its place.
   template <class T>
-  static void ShuffleT(std::vector<T>& array);
+  static void ShuffleT(std::vector<T>& array) {
+    for (int i = std::ssize(array) - 1; i >= 1; --i) {
+      std::swap(array[i], array[Random::Range(0, i)]);
+    }
+  }
 
   /// The cards row by row.
   std::vector<itemCard*> Cards() const;

@@ -137,7 +137,7 @@ void TripleMatchmanager::Win() {
   // Two triples that leave close together both end with a check: only one may pay.
   if (_won || !CheckWin()) return;
   _won = true;
-  Log::Info("the triple game is won");
+  Log::Error("You Win!!!");
   _bonusTime->CheckWin();
   After(kCompletionDelay, [this] { PopupCompleteBonus::Instance().Show(_bonusTime->TotalCoin()); });
 }
