@@ -59,6 +59,7 @@ using Commands = std::map<std::string, Command>;
 
 void AddPlayCommands(Commands& commands);
 void AddBoardCommands(Commands& commands);
+void AddBonusCommands(Commands& commands);
 void AddWorldCommands(Commands& commands);
 void AddPictureCommands(Commands& commands);
 

@@ -39,6 +39,7 @@ Driver::Driver(DriverOptions options) : _options(std::move(options)) {
 
   AddPlayCommands(_commands);
   AddBoardCommands(_commands);
+  AddBonusCommands(_commands);
   AddWorldCommands(_commands);
   AddPictureCommands(_commands);
 }

@@ -4,6 +4,7 @@
 #include "drive/collection_probe.h"
 #include "events/bird_race/popup_bull_seye.h"
 #include "events/bird_race/rating_bull_seye.h"
+#include "drive/bonus_probe.h"
 #include "framework/popups/popup_manager.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
@@ -103,6 +104,7 @@ Json DescribeState() {
   if (const Json board = DescribeBoard(); !board.IsNull()) state.Set("board", board);
   if (const Json bird = DescribeCollection(); !bird.IsNull()) state.Set("collection", bird);
   if (const PopupBullSeye* race = PopupBullSeye::Find()) state.Set("race", DescribeRace(*race));
+  if (const Json bonus = DescribeBonus(); !bonus.IsNull()) state.Set("bonus", bonus);
   return state;
 }
 

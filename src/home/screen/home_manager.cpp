@@ -1,5 +1,6 @@
 #include "home/screen/home_manager.h"
 
+#include "bonus/bonus_intros.h"
 #include "data/config/app_config.h"
 #include "data/hub/data_manager.h"
 #include "data/language/game_language.h"
@@ -29,6 +30,8 @@
 #include "level/intros/popup_hidden_birds.h"
 #include "level/rules/progression.h"
 #include "online/backend/play_fab_manager.h"
+#include "platform/core/format.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/layout/binder.h"
 #include "services/ads/iaa_manager.h"
@@ -83,7 +86,8 @@ void HomeManager::Bind(Binder& bind) {
   bind.Handler("OpenAdventure", [] { PopupEventAdventure::Instance().Show(); });
   // TODO(PopupQuest): OnClickNearestQuest opens the quest tab at the nearest achievement.
   // TODO(Popup_Profile): OnClickProfilePlayer opens the profile card or its editor.
-  // TODO(BonusModeController): OnClickLevelBonus opens the next bonus game's introduction.
+  bind.Handler("OnClickLevelBonus", &HomeManager::OnClickLevelBonus);
+  bind.Optional("levelBonusHolder", _levelBonusHolder);
   // TODO(PopupStartGoldenPass): OnClickVipPass opens the pass, after a login check.
   bind.Handler("OnClickBirdRace", &HomeManager::OnClickBirdRace);
   // TODO(SkywardController): OnClickPopupSkyward stacks the balloon race, after a login check.
@@ -99,6 +103,8 @@ void HomeManager::OnFirstActive() {
   PlayFabManager::Instance().Login();
   InitModeGame();
   HandlePackWelcomeBack();
+  // A filled coin chest above the first levels earns one bonus game.
+  if (_levelBonusHolder) _levelBonusHolder->SetActive(PlayerData::IsLevelBonus.Get());
 }
 
 void HomeManager::InitModeGame() {
@@ -121,13 +127,29 @@ void HomeManager::OnPlayGame() {
 }
 
 void HomeManager::CheckModeGame() {
-  // TODO(BonusModeController): BONUS_MODE opens the next bonus game's introduction.
-  if (GlobalSetting::ModeGame == MODEGAME::CLASSIC) {
+  if (GlobalSetting::ModeGame == MODEGAME::BONUS_MODE) {
+    GetBonusMode(PlayerData::IndexModeGame.Get());
+  } else if (GlobalSetting::ModeGame == MODEGAME::CLASSIC) {
     Manager::Load(Const::SCENE_GAME);
   } else if (GlobalSetting::ModeGame == MODEGAME::HIDDEN_BIRD) {
     PopupHiddenBirds::Instance().Show();
   }
 }
+
+void HomeManager::GetBonusMode(int index) {
+  switch (index) {
+    case 1:
+      return PopupPairsOfCard::Instance().Show();
+    case 2:
+      return PopupBirdConnect::Instance().Show();
+    case 3:
+      return PopupTripleMath::Instance().Show();
+    default:
+      Log::Warning(Format("there is no bonus game {0}", index));
+  }
+}
+
+void HomeManager::OnClickLevelBonus() { GetBonusMode(PlayerData::IndexModeGame.Get()); }
 
 void HomeManager::PlayOnChallengeMode() {
   ActionEvent::OnChangeModeGame(MODEGAME::CHALLENGE);

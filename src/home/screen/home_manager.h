@@ -14,6 +14,9 @@ class HomeManager : public SingletonComponent<HomeManager> {
   static void InitModeGame();
   /// Goes into the next level, by way of its mode's introduction if it has one.
   static void CheckModeGame();
+  /// Opens the introduction of the bonus game at that place in the rotation: 1 the pairs of cards,
+  /// 2 tile connect, 3 the trios.
+  static void GetBonusMode(int index);
 
   void OnPlayGame();
   void PlayOnChallengeMode();
@@ -22,6 +25,7 @@ class HomeManager : public SingletonComponent<HomeManager> {
   void OnClickMyBird();
   /// The board once the race has scored, else the start popup; both need the backend.
   void OnClickBirdRace();
+  void OnClickLevelBonus();
 
   /// Now and then offers the pack that would help the player most.
   void ShowSpecialPopup();
@@ -32,6 +36,9 @@ class HomeManager : public SingletonComponent<HomeManager> {
   void OnFirstActive() override;
 
   void HandlePackWelcomeBack();
+
+  /// Shown while a bonus game is owed.
+  Ref<Node> _levelBonusHolder;
 };
 
 }  // namespace roost

@@ -1,5 +1,6 @@
 #include "home/screen/ui_home_controller.h"
 
+#include "bonus/bonus_intros.h"
 #include "data/hub/data_manager.h"
 #include "economy/balances/live.h"
 #include "framework/action_event.h"
@@ -35,7 +36,8 @@ void UiHomeController::Bind(Binder& bind) {
                &UiHomeController::ShowTutAttentionContinueGamePlay);
   bind.Handler("ShowTutBuilding1", &UiHomeController::ShowTutBuilding1);
   // TODO(NearestQuest): from level 10, InitNearestQuest shows the nearest achievement.
-  // TODO(BonusModeController): OnClickPairsOfCard and OnClickBirdConnect open those games.
+  bind.Handler("OnClickPairsOfCard", [] { PopupPairsOfCard::Instance().Show(); });
+  bind.Handler("OnClickBirdConnect", [] { PopupBirdConnect::Instance().Show(); });
   // TODO(PopupPackEvent): one handler opens each seasonal pack.
 }
 

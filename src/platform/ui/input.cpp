@@ -14,6 +14,8 @@ struct Pointer {
   bool dragging = false;
   Ref<Node> pressed;
   Ref<Node> draggable;
+  /// The node under the pointer while it is down.
+  Ref<Node> hovered;
 } pointer;
 
 struct ThisFrame {
@@ -65,11 +67,15 @@ void HandleMove(Vec2 point) {
     Notify(std::exchange(pointer.pressed, nullptr), &PointerHandler::OnPointerUp);
     Notify(pointer.draggable, &DragHandler::OnBeginDrag);
   }
-  if (pointer.dragging) {
-    Notify(pointer.draggable, &DragHandler::OnDrag);
-  } else if (pointer.inside && !IsOverPressed()) {
+  if (pointer.dragging) return Notify(pointer.draggable, &DragHandler::OnDrag);
+  if (pointer.inside && !IsOverPressed()) {
     pointer.inside = false;
     Notify(pointer.pressed, &PointerHandler::OnPointerExit);
+  }
+  const Ref<Node> under = TargetAt(DrawOrder(), point);
+  if (under != pointer.hovered) {
+    Notify(std::exchange(pointer.hovered, under), &PointerHandler::OnPointerLeave);
+    Notify(under, &PointerHandler::OnPointerEnter);
   }
 }
 
@@ -81,6 +87,7 @@ void HandlePress(Vec2 point) {
              .inside = true,
              .pressed = TargetAt(order, point),
              .draggable = NearestWith<DragHandler>(order.HitAt(point))};
+  pointer.hovered = pointer.pressed;
   thisFrame.wentDown = true;
   Notify(pointer.pressed, &PointerHandler::OnPointerDown);
 }
@@ -89,6 +96,7 @@ void HandleRelease(Vec2 point) {
   if (!pointer.down) return;
   HandleMove(point);
   pointer.down = false;
+  pointer.hovered = nullptr;
   thisFrame.wentUp = true;
   if (pointer.dragging) return Notify(pointer.draggable, &DragHandler::OnEndDrag);
 

@@ -25,6 +25,11 @@ class PointerHandler {
   virtual void OnPointerDown(const PointerEvent&) {}
   /// The pointer left the node while pressed.
   virtual void OnPointerExit(const PointerEvent&) {}
+  /// While the pointer is down, it came onto this node, wherever the press began. A pointer that
+  /// is not pressed enters nothing.
+  virtual void OnPointerEnter(const PointerEvent&) {}
+  /// While the pointer is down, it went off this node, wherever the press began.
+  virtual void OnPointerLeave(const PointerEvent&) {}
   /// The press is over: released anywhere, or taken over by a drag.
   virtual void OnPointerUp(const PointerEvent&) {}
   virtual void OnPointerClick(const PointerEvent&) {}
