@@ -1,10 +1,10 @@
 #include "drive/probe.h"
 
 #include "drive/board_probe.h"
+#include "drive/bonus_probe.h"
 #include "drive/collection_probe.h"
 #include "events/bird_race/popup_bull_seye.h"
 #include "events/bird_race/rating_bull_seye.h"
-#include "drive/bonus_probe.h"
 #include "framework/popups/popup_manager.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
