@@ -66,6 +66,8 @@ class Window {
 
   Vec2 CanvasSize() const;
 
+  /// Shows `list`. What the window already shows is not drawn again, and while most of a new
+  /// screen's pictures are being made a real window goes on showing the last frame.
   void Draw(const DrawList& list);
 
   /// Saves what an offscreen window last drew. Throws `std::runtime_error` when it cannot.

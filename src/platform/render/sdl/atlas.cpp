@@ -8,7 +8,8 @@
 namespace roost {
 namespace {
 
-constexpr int kPageSize = 1024;
+/// Large enough for a whole board's birds, branches and glyphs, which then take few batches.
+constexpr int kPageSize = 2048;
 constexpr int kLargestShared = 400;
 constexpr int kShelfStep = 16;
 

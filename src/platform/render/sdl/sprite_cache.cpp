@@ -43,6 +43,7 @@ void SpriteCache::BeginFrame(Vec2 canvasSize, float pixelsPerUnit) {
     _atlas.Remove(page);
   }
   ++_frame;
+  _makingDo = false;
 }
 
 int SpriteCache::LevelFor(const Artwork& art, float scale) const {
@@ -102,11 +103,15 @@ const Sprite* SpriteCache::Find(const DrawItem& item) {
         Place(versionFor(std::max(item.scale, item.restScale)), item, true);
       }
     } else if (misfit(*best) > 0 && item.scale > 0) {
+      _makingDo = true;
       Version& wanted = versionFor(item.scale);
       if (HasLasted(wanted, item.scale)) Place(wanted, item, false);
     }
   }
-  if (!best || !best->sprite) return nullptr;
+  if (!best || !best->sprite) {
+    _makingDo = true;
+    return nullptr;
+  }
   if (best->sprite->page) best->sprite->page->lastUsed = _frame;
   return &*best->sprite;
 }

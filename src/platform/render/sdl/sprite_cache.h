@@ -30,6 +30,10 @@ class SpriteCache {
   /// `patience`. False when none arrived.
   bool Collect(std::chrono::milliseconds patience);
 
+  /// Nothing is on order, and every item of the last frame had the size it asks for: drawing the
+  /// same list again would give the same pixels.
+  bool Settled() const { return _orders.empty() && !_makingDo; }
+
   int Rasterised() const { return _rasterised; }
   std::size_t Bytes() const { return _atlas.Bytes(); }
 
@@ -65,6 +69,8 @@ class SpriteCache {
   float _pixelsPerUnit = 1;
   float _windowPixels = 0;
   int _rasterised = 0;
+  /// Some item of this frame was given another size than it asked for, or nothing.
+  bool _makingDo = false;
 };
 
 }  // namespace roost
