@@ -28,7 +28,7 @@ void Play(const LaunchOptions& options) {
   Stage::SetCanvasSize(window.CanvasSize());
   if (!Audio::Open()) std::cerr << "roost: There is no sound device, so the game is silent.\n";
   StartGame();
-  RunInWindow(window);
+  RunInWindow(window, options.toFirstFrame);
   Engine::Shutdown();
   Audio::Close();
 }

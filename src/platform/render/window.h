@@ -54,6 +54,8 @@ struct RenderCounters {
   int triangles = 0;
   /// Bitmaps made since the window opened.
   int rasterised = 0;
+  /// Pictures left out of the frame because they had not arrived.
+  int missing = 0;
   std::size_t textureBytes = 0;
 };
 

@@ -37,7 +37,7 @@ Viewport::Viewport(Vec2 windowPixels) : canvasSize(CanvasSizeFor(windowPixels)) 
 
 bool Renderer::Draw(const DrawList& list, const Viewport& viewport) {
   if (_shownValid && _cache.Settled() && viewport.toPixels == _shownAt && list == _shown) {
-    _counters = {.rasterised = _cache.Rasterised(), .textureBytes = _cache.Bytes()};
+    _counters = Counted();
     return false;
   }
   const Rect canvas{{}, viewport.canvasSize};
@@ -50,11 +50,11 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport) {
   if (!holding && (_exact || gap > kTolerableGap)) patience = kLongWait;
   if (_cache.Collect(patience)) gap = Gather(list, canvas);
   if (holding && gap > kTolerableGap) {
-    _counters = {.rasterised = _cache.Rasterised(), .textureBytes = _cache.Bytes()};
+    _counters = Counted();
     return false;
   }
 
-  _counters = {.rasterised = _cache.Rasterised(), .textureBytes = _cache.Bytes()};
+  _counters = Counted();
   if (!_covered || viewport.hasBars) {
     SDL_SetRenderDrawColor(_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(_renderer);
@@ -67,9 +67,14 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport) {
   return true;
 }
 
+RenderCounters Renderer::Counted() const {
+  return {.rasterised = _cache.Rasterised(), .missing = _missing, .textureBytes = _cache.Bytes()};
+}
+
 float Renderer::Gather(const DrawList& list, const Rect& canvas) {
   const float canvasArea = canvas.Width() * canvas.Height();
   float gap = 0;
+  _missing = 0;
   _pieces.clear();
   _covered = false;
   for (const DrawItem& item : list.Items()) {
@@ -82,6 +87,7 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
     const Sprite* sprite = item.art ? _cache.Find(item) : nullptr;
     if (item.art && !sprite) {
       gap = std::max(gap, reach.Width() * reach.Height() / canvasArea * item.paint.tint.a);
+      ++_missing;
       continue;
     }
     if (reach.IsEmpty() || (sprite && !sprite->page)) continue;
@@ -97,6 +103,7 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
       _pieces.clear();
       _covered = true;
       gap = 0;
+      _missing = 0;
     }
     _pieces.push_back({&item, sprite, outline, share >= kLargePiece});
   }

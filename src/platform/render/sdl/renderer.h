@@ -59,6 +59,8 @@ class Renderer {
 
   /// Fills `_pieces`. Returns the share of the canvas taken by pictures that have not arrived.
   float Gather(const DrawList& list, const Rect& canvas);
+  /// The counters of a frame that draws or keeps what the window shows.
+  RenderCounters Counted() const;
   /// The batch that `piece` can join without being drawn before something it should cover.
   Batch& BatchFor(const Piece& piece);
   void Append(const Piece& piece, const Affine& toPixels);
@@ -69,6 +71,7 @@ class Renderer {
   bool _exact;
   std::vector<Piece> _pieces;
   bool _covered = false;
+  int _missing = 0;
   /// Reused from frame to frame; only the first `_batchCount` are this frame's.
   std::vector<Batch> _batches;
   std::size_t _batchCount = 0;
