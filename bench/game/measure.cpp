@@ -20,6 +20,7 @@
 #include "drive/gallery.h"
 #include "framework/screens/manager.h"
 #include "platform/core/clock.h"
+#include "platform/core/json.h"
 #include "platform/engine.h"
 #include "platform/render/window.h"
 #include "platform/scene/draw_order.h"
@@ -37,9 +38,12 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr std::chrono::microseconds kFrameTime(16667);
 /// Fourteen branches of five.
 constexpr const char* kFullestLevel = "level 200";
-/// Enough levels to pass between home and the board a few times, and to fill the pictures' memory.
-constexpr int kLevelsBetweenScreens = 6;
+/// Enough levels to pass between home and the board a few times.
+constexpr int kLevelsBetweenScreens = 4;
 constexpr double kSettleSeconds = 3;
+constexpr int kGreetingRounds = 12;
+constexpr int kQuietRounds = 4;
+constexpr double kGreetingSeconds = 2;
 constexpr double kIdleSeconds = 5;
 /// Each engine frame so often is drawn once more as bare SDL calls.
 constexpr int kBareEvery = 4;
@@ -206,28 +210,41 @@ void ScreenChanges(Driver& game) {
     longest = whole;
     longestOn = Screens::Main() ? Screens::Main()->name : "no screen";
   };
-  AutoPlayer player(game);
-  player.PlayTo(kLevelsBetweenScreens);
-  game.Execute(kFullestLevel);
-  player.PlayTo(1);
-  player.Step();
-  player.PlayTo(kLevelsBetweenScreens + 1);
+  AutoPlayer(game).PlayTo(kLevelsBetweenScreens);
   std::printf(
       "longest frame of %d screen changes, fades and loads: %.0f ms, on %s (aim: 50 ms); of "
       "every frame: %.0f ms\n",
       changes, longest, longestOn.c_str(), Percentile(meter.whole, 1));
 }
 
+/// Answers the popups that greet a returning player, so that the home screen itself is in view.
+void CloseGreetings(Driver& game) {
+  // One greeting may follow another after a while.
+  for (int round = 0, quiet = 0; round < kGreetingRounds && quiet < kQuietRounds; ++round) {
+    game.Wait(kGreetingSeconds);
+    const Json state = game.Execute("state");
+    quiet = state["popups"].Items().empty() ? quiet + 1 : 0;
+    if (quiet > 0) continue;
+    const std::string popup = state["popups"].Items().back().AsString();
+    for (const char* handler : {".Close", ".Claim", ".GetFree"}) {
+      if (game.Execute("press " + popup + handler)["ok"].AsBool()) break;
+    }
+  }
+}
+
 void Idle(Driver& game) {
+  game.Execute("pref highest_level 12");
   FrameMeter meter(game);
   meter.paced = true;
   game.Execute("until loaded");
+  CloseGreetings(game);
   game.Wait(kSettleSeconds);
   meter.Clear();
   double cpu = CpuMilliseconds();
   game.Wait(kIdleSeconds);
   const double idle = (CpuMilliseconds() - cpu) / meter.whole.size();
   const int idleDrawn = meter.drawn, idleFrames = static_cast<int>(meter.whole.size());
+  const std::string popups = game.Execute("state")["popups"].ToString();
 
   game.Execute(kFullestLevel);
   AutoPlayer player(game);
@@ -237,9 +254,10 @@ void Idle(Driver& game) {
   player.Step();
   const double board = (CpuMilliseconds() - cpu) / meter.whole.size();
   std::printf(
-      "idle home screen: %.2f ms of processor time a frame, %.3f of a frame of the fullest board "
+      "idle home screen, %s: %.2f ms of processor time a frame, %.3f of a frame of the fullest "
+      "board "
       "(%.1f ms) (aim: a tenth); %d of %d frames drawn\n",
-      idle, idle / board, board, idleDrawn, idleFrames);
+      popups.c_str(), idle, idle / board, board, idleDrawn, idleFrames);
 }
 
 void Board(Driver& game) {

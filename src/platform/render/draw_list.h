@@ -29,8 +29,6 @@ struct Paint {
   Blend blend = Blend::Normal;
   /// Drains the picture of colour before the tint is applied.
   bool grey = false;
-
-  bool operator==(const Paint&) const = default;
 };
 
 /// A convex four-sided piece of an artwork, or of plain colour, placed on the canvas.
@@ -45,8 +43,6 @@ struct DrawItem {
   /// Canvas units for each of the artwork's: now, and were no node scaled.
   float scale = 1;
   float restScale = 1;
-
-  bool operator==(const DrawItem&) const = default;
 };
 
 /// One frame's picture, back to front. Filling it touches no pixels and needs no window. Rectangles
@@ -66,7 +62,9 @@ class DrawList {
   std::span<const DrawItem> Items() const { return _items; }
   void Clear() { _items.clear(); }
 
-  bool operator==(const DrawList&) const = default;
+  /// Whether the two give the same pixels item by item: colours count as equal when the window
+  /// receives the same bytes, so the long tail of a fade draws nothing new.
+  bool LooksLike(const DrawList& other) const;
 
  private:
   std::vector<DrawItem> _items;

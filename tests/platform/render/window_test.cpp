@@ -75,6 +75,18 @@ TEST(Window, TheSameListIsNotDrawnAgain) {
   EXPECT_EQ(Window::Counters().batches, 0);
   ExpectColor(window.ColorAt({500, 500}), {0, 0, 1});
 
+  // The tail of a fade changes no byte that reaches the window.
+  DrawList fading = list;
+  fading.AddRect({}, kWholeCanvas, {0, 0, 0, 0.0124F});
+  window.Draw(fading);
+  fading = list;
+  fading.AddRect({}, kWholeCanvas, {0, 0, 0, 0.0123F});
+  window.Draw(fading);
+  EXPECT_EQ(Window::Counters().batches, 0);
+  fading = list;
+  fading.AddRect({}, kWholeCanvas, {0, 0, 0, 0.001F});
+  EXPECT_TRUE(fading.LooksLike(list));
+
   list.AddRect({}, {{400, 400}, {600, 600}}, {1, 0, 0, 1});
   window.Draw(list);
   EXPECT_EQ(Window::Counters().batches, 2);

@@ -12,6 +12,8 @@ constexpr float kTolerableGap = 0.6F;
 constexpr float kWholeCanvas = 0.9999F;
 /// A solid piece of this share of the canvas repays a batch of its own, drawn without blending.
 constexpr float kLargePiece = 0.05F;
+/// A picture of its own that fills this share of the canvas is kept apart, as a backdrop.
+constexpr float kBackdropShare = 0.5F;
 /// Corners are rounded to a fraction of a pixel, so that neighbouring slices meet exactly.
 constexpr float kSubpixels = 16;
 constexpr SDL_Color kBarColor{16, 24, 44, 255};
@@ -36,7 +38,7 @@ Viewport::Viewport(Vec2 windowPixels) : canvasSize(CanvasSizeFor(windowPixels)) 
 }
 
 bool Renderer::Draw(const DrawList& list, const Viewport& viewport) {
-  if (_shownValid && _cache.Settled() && viewport.toPixels == _shownAt && list == _shown) {
+  if (_shownValid && _cache.Settled() && viewport.toPixels == _shownAt && list.LooksLike(_shown)) {
     _counters = Counted();
     return false;
   }
@@ -96,6 +98,9 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
     outline.Clip(clip);
     if (outline.count < 3) continue;
 
+    if (sprite && !sprite->page->shared && outline.Area() >= kBackdropShare * canvasArea) {
+      sprite->page->backdrop = true;
+    }
     const bool opaque =
         item.paint.tint.a >= 1 && item.paint.blend == Blend::Normal && (!sprite || sprite->opaque);
     const float share = opaque ? outline.Area() / canvasArea : 0;

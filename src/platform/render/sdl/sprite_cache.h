@@ -19,7 +19,8 @@ class SpriteCache {
   /// An `exact` cache gives every item the level that it asks for, whatever came before.
   SpriteCache(SDL_Renderer* renderer, bool exact) : _atlas(renderer), _exact(exact) {}
 
-  /// Begins a frame, and frees the pages longest unused if memory is short.
+  /// Begins a frame, and frees the pages longest unused if memory is short. Backdrops and the other
+  /// pages each have a budget.
   void BeginFrame(Vec2 canvasSize, float pixelsPerUnit);
 
   /// The nearest that there is to what `item` needs, which is ordered if it is due. Null until the
