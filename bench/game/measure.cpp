@@ -39,7 +39,7 @@ constexpr std::chrono::microseconds kFrameTime(16667);
 /// Fourteen branches of five.
 constexpr const char* kFullestLevel = "level 200";
 /// Enough levels to pass between home and the board a few times.
-constexpr int kLevelsBetweenScreens = 4;
+constexpr int kLevelsBetweenScreens = 3;
 constexpr double kSettleSeconds = 3;
 constexpr int kGreetingRounds = 12;
 constexpr int kQuietRounds = 4;
