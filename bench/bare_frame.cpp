@@ -1,9 +1,12 @@
 #include "bare_frame.h"
 
+#include <algorithm>
+
 namespace roost {
 namespace {
 
 std::vector<BareFrame::Batch>* recording = nullptr;
+std::function<void()> listening;
 
 }  // namespace
 
@@ -13,6 +16,7 @@ extern "C" decltype(SDL_RenderGeometry) __real_SDL_RenderGeometry;
 extern "C" int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture,
                                          const SDL_Vertex* vertices, int vertexCount,
                                          const int* indices, int indexCount) {
+  if (listening) listening();
   if (recording) {
     SDL_BlendMode blend;
     texture ? SDL_GetTextureBlendMode(texture, &blend)
@@ -31,12 +35,33 @@ BareFrame BareFrame::Record(const std::function<void()>& draw) {
   return frame;
 }
 
-void BareFrame::Submit() const {
+void BareFrame::Listen(std::function<void()> listener) { listening = std::move(listener); }
+
+BareFrame BareFrame::Grouped() const {
+  BareFrame grouped;
+  for (const Batch& batch : _batches) {
+    auto same = std::ranges::find_if(grouped._batches, [&](const Batch& it) {
+      return it.renderer == batch.renderer && it.texture == batch.texture &&
+             it.blend == batch.blend;
+    });
+    if (same == grouped._batches.end()) {
+      grouped._batches.push_back({batch.renderer, batch.texture, batch.blend, {}, {}});
+      same = std::prev(grouped._batches.end());
+    }
+    const int offset = static_cast<int>(same->vertices.size());
+    same->vertices.insert(same->vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    for (const int index : batch.indices) same->indices.push_back(index + offset);
+  }
+  return grouped;
+}
+
+void BareFrame::Submit(bool present) const {
   for (const auto& [renderer, texture, blend, vertices, indices] : _batches) {
     texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
     __real_SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                               indices.data(), static_cast<int>(indices.size()));
   }
+  if (present && !_batches.empty()) SDL_RenderPresent(_batches.front().renderer);
 }
 
 int BareFrame::Triangles() const {

@@ -21,9 +21,17 @@ class BareFrame {
 
   /// What `draw` submits. It borrows the window's textures, so it is good until the next frame.
   static BareFrame Record(const std::function<void()>& draw);
+  /// Calls `listener` just before each batch that reaches SDL, until another replaces it.
+  static void Listen(std::function<void()> listener);
 
-  void Submit() const;
+  /// The same triangles with one batch for each texture and blend, in the order in which each
+  /// first appears. It may not look the same: it is the least that such a frame can cost.
+  BareFrame Grouped() const;
+
+  /// Submits the batches, and shows them when `present`.
+  void Submit(bool present = false) const;
   int Triangles() const;
+  int Batches() const { return static_cast<int>(_batches.size()); }
 
  private:
   std::vector<Batch> _batches;

@@ -1,39 +1,72 @@
 // Measures the whole game, drawn as the real window draws it. A process holds one run of the game,
-// so it takes one figure, named by its argument.
+// so it takes one figure, named by its argument. Each line gives a figure beside its aim.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <optional>
 #include <thread>
 
+#include "../bare_frame.h"
 #include "drive/auto_player.h"
 #include "drive/gallery.h"
 #include "framework/screens/manager.h"
 #include "platform/core/clock.h"
+#include "platform/core/json.h"
 #include "platform/engine.h"
 #include "platform/render/window.h"
 #include "platform/scene/draw_order.h"
+#include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
+
+extern char** environ;
 
 namespace roost {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr std::chrono::microseconds kFrameTime(16667);
 /// Fourteen branches of five.
 constexpr const char* kFullestLevel = "level 200";
+/// Enough levels to pass between home and the board a few times.
+constexpr int kLevelsBetweenScreens = 3;
+constexpr double kSettleSeconds = 3;
+constexpr int kGreetingRounds = 12;
+constexpr int kQuietRounds = 4;
+constexpr double kGreetingSeconds = 2;
+constexpr double kIdleSeconds = 5;
+/// Each engine frame so often is drawn once more as bare SDL calls.
+constexpr int kBareEvery = 4;
+constexpr int kStarts = 5;
 
 double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  return Milliseconds(Clock::now() - start).count();
 }
 
 double Percentile(std::vector<double> samples, double share) {
+  if (samples.empty()) return 0;
   std::ranges::sort(samples);
   return samples.at(static_cast<std::size_t>(share * (samples.size() - 1)));
 }
 
-/// Draws and times the frames that a driver runs.
+/// The processor time of every thread of the process, the driver's and the rasterisers' too.
+double CpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+/// Draws and times every frame that a driver runs, the fades and screen loads included.
 class FrameMeter {
  public:
   explicit FrameMeter(Driver& driver) {
@@ -41,12 +74,22 @@ class FrameMeter {
     driver.onDraw = [this] { Draw(); };
   }
 
-  /// Of the frames outside a fade: up to the finished draw list, and up to the finished picture.
+  /// From the start of the frame: our own work, which is the update, the draw list and the
+  /// renderer's gathering and vertex building; and the finished picture.
   std::vector<double> own, whole;
+  /// Of the frames that were drawn again as bare SDL calls: the engine's and the bare frame.
+  std::vector<double> engineWhole, bare;
+  int mostBatches = 0;
+  int drawn = 0;
   /// Only one frame in so many is drawn.
   int stride = 1;
   /// Keeps to 60 frames a second, so that background work gets the time it would in play.
   bool paced = false;
+  bool againstBare = false;
+  /// Called with each frame's whole time.
+  std::function<void(double)> onFrame;
+
+  void Clear() { own = whole = engineWhole = bare = {}, mostBatches = drawn = 0; }
 
  private:
   void Draw() {
@@ -54,12 +97,33 @@ class FrameMeter {
     _list.Clear();
     DrawOrder().Draw(_list);
     const double listed = MillisecondsSince(_start);
-    _window.Draw(_list);
+
+    std::optional<Clock::time_point> firstBatch;
+    BareFrame::Listen([&] {
+      if (!firstBatch) firstBatch = Clock::now();
+    });
+    const Clock::time_point drawStart = Clock::now();
+    const bool compare = againstBare && Time::Frame() % kBareEvery == 0;
+    const BareFrame frame = compare ? BareFrame::Record([&] { _window.Draw(_list); })
+                                    : (_window.Draw(_list), BareFrame());
+    const Clock::time_point drawReturned = Clock::now();
+    BareFrame::Listen({});
     // Reading a pixel waits until the frame has really been drawn.
     _window.ColorAt({1, 1});
-    if (!Manager::IsActiveShield()) {
-      own.push_back(listed);
-      whole.push_back(MillisecondsSince(_start));
+    own.push_back(listed + Milliseconds(firstBatch.value_or(drawReturned) - drawStart).count());
+    whole.push_back(MillisecondsSince(_start));
+    const RenderCounters counters = Window::Counters();
+    mostBatches = std::max(mostBatches, counters.batches);
+    if (counters.batches > 0) ++drawn;
+    if (onFrame) onFrame(whole.back());
+
+    if (compare && frame.Batches() > 0) {
+      const BareFrame grouped = frame.Grouped();
+      const Clock::time_point bareStart = Clock::now();
+      grouped.Submit(true);
+      _window.ColorAt({1, 1});
+      bare.push_back(MillisecondsSince(bareStart));
+      engineWhole.push_back(whole.back());
     }
     if (paced) std::this_thread::sleep_until(_start + kFrameTime);
   }
@@ -69,25 +133,154 @@ class FrameMeter {
   Clock::time_point _start;
 };
 
-void Start(Driver& game) {
-  const auto start = Clock::now();
-  game.RunFrame();
-  game.Draw().ColorAt({1, 1});
-  std::printf("start to first complete frame: %.0f ms\n", MillisecondsSince(start));
+/// Runs the game in a real window, which must be at hand, until its first complete frame.
+double TimeOneStart(const std::string& game, const std::string& shaderCache) {
+  const std::string data =
+      std::filesystem::temp_directory_path() / ("roost-start-" + std::to_string(getpid()));
+  std::filesystem::remove_all(data);
+  std::vector<std::string> settings = {"MESA_SHADER_CACHE_DIR=" + shaderCache};
+  for (char** it = environ; *it; ++it) {
+    if (!std::string_view(*it).starts_with("SDL_VIDEODRIVER=") &&
+        !std::string_view(*it).starts_with("MESA_SHADER_CACHE_DIR=")) {
+      settings.emplace_back(*it);
+    }
+  }
+  std::vector<char*> envp;
+  for (std::string& it : settings) envp.push_back(it.data());
+  envp.push_back(nullptr);
+  std::string args[] = {game, "--first-frame", "--offline", "--data", data};
+  std::vector<char*> argv;
+  for (std::string& it : args) argv.push_back(it.data());
+  argv.push_back(nullptr);
+
+  int output[2];
+  if (pipe(output) != 0) throw std::runtime_error("no pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const auto exec = Clock::now();
+  pid_t child = 0;
+  const int failed = posix_spawn(&child, game.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+  if (failed) throw std::runtime_error("cannot start " + game);
+  std::string text;
+  char buffer[64];
+  for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+  close(output[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  std::filesystem::remove_all(data);
+  if (text.empty())
+    throw std::runtime_error("The game showed no complete frame: is there a display?");
+  const Clock::time_point shown{std::chrono::nanoseconds(std::stoll(text))};
+  return Milliseconds(shown - exec).count();
+}
+
+void Start() {
+  const std::string game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "roost";
+  const std::filesystem::path caches =
+      std::filesystem::temp_directory_path() / ("roost-shaders-" + std::to_string(getpid()));
+  std::vector<double> cold, warm;
+  for (int i = 0; i < kStarts; ++i) {
+    // An empty cache makes the OpenGL driver compile its shaders, as on a first start.
+    cold.push_back(TimeOneStart(game, caches / std::to_string(i)));
+    warm.push_back(TimeOneStart(game, caches / std::to_string(i)));
+  }
+  std::filesystem::remove_all(caches);
+  std::printf(
+      "exec to the first complete frame in a real window, cold: median %.0f ms, worst %.0f ms "
+      "(aim: under 500 ms); warm: median %.0f ms\n",
+      Percentile(cold, 0.5), Percentile(cold, 1), Percentile(warm, 0.5));
+}
+
+void ScreenChanges(Driver& game) {
+  FrameMeter meter(game);
+  meter.paced = true;
+  double longest = 0;
+  std::string longestOn = "no screen";
+  int changes = 0;
+  Screens::OnLoaded().Subscribe([&](Node&, bool) { ++changes; });
+  meter.onFrame = [&](double whole) {
+    // A fade, a load, or the frames just after it.
+    if (!Manager::IsActiveShield() && !Screens::IsLoading()) return;
+    if (whole <= longest) return;
+    longest = whole;
+    longestOn = Screens::Main() ? Screens::Main()->name : "no screen";
+  };
+  AutoPlayer(game).PlayTo(kLevelsBetweenScreens);
+  std::printf(
+      "longest frame of %d screen changes, fades and loads: %.0f ms, on %s (aim: 50 ms); of "
+      "every frame: %.0f ms\n",
+      changes, longest, longestOn.c_str(), Percentile(meter.whole, 1));
+}
+
+/// Answers the popups that greet a returning player, so that the home screen itself is in view.
+void CloseGreetings(Driver& game) {
+  // One greeting may follow another after a while.
+  for (int round = 0, quiet = 0; round < kGreetingRounds && quiet < kQuietRounds; ++round) {
+    game.Wait(kGreetingSeconds);
+    const Json state = game.Execute("state");
+    quiet = state["popups"].Items().empty() ? quiet + 1 : 0;
+    if (quiet > 0) continue;
+    const std::string popup = state["popups"].Items().back().AsString();
+    for (const char* handler : {".Close", ".Claim", ".GetFree"}) {
+      if (game.Execute("press " + popup + handler)["ok"].AsBool()) break;
+    }
+  }
+}
+
+void Idle(Driver& game) {
+  game.Execute("pref highest_level 12");
+  FrameMeter meter(game);
+  meter.paced = true;
+  game.Execute("until loaded");
+  CloseGreetings(game);
+  game.Wait(kSettleSeconds);
+  meter.Clear();
+  double cpu = CpuMilliseconds();
+  game.Wait(kIdleSeconds);
+  const double idle = (CpuMilliseconds() - cpu) / meter.whole.size();
+  const int idleDrawn = meter.drawn, idleFrames = static_cast<int>(meter.whole.size());
+  const std::string popups = game.Execute("state")["popups"].ToString();
+
+  game.Execute(kFullestLevel);
+  AutoPlayer player(game);
+  player.PlayTo(1);
+  meter.Clear();
+  cpu = CpuMilliseconds();
+  player.Step();
+  const double board = (CpuMilliseconds() - cpu) / meter.whole.size();
+  std::printf(
+      "idle home screen, %s: %.2f ms of processor time a frame, %.3f of a frame of the fullest "
+      "board "
+      "(%.1f ms) (aim: a tenth); %d of %d frames drawn\n",
+      popups.c_str(), idle, idle / board, board, idleDrawn, idleFrames);
 }
 
 void Board(Driver& game) {
   game.Execute(kFullestLevel);
   FrameMeter meter(game);
   meter.paced = true;
+  meter.againstBare = true;
   AutoPlayer player(game);
   player.PlayTo(1);
-  meter.own = meter.whole = {};
+  meter.Clear();
   player.Step();
+  std::printf("fullest board, %zu frames: median %.1f ms, 99%% within %.1f ms (aim: 16.7 ms)\n",
+              meter.whole.size(), Percentile(meter.whole, 0.5), Percentile(meter.whole, 0.99));
   std::printf(
-      "fullest board, %zu frames: median %.1f ms, 99%% within %.1f ms; own work %.2f, %.2f ms\n",
-      meter.whole.size(), Percentile(meter.whole, 0.5), Percentile(meter.whole, 0.99),
+      "  own work, gathering and vertices included: median %.2f ms (aim: 0.3 ms), 99%% "
+      "within %.2f ms (aim: 1 ms)\n",
       Percentile(meter.own, 0.5), Percentile(meter.own, 0.99));
+  std::printf("  most batches in a frame: %d (aim: 10)\n", meter.mostBatches);
+  std::printf(
+      "  the whole frame against bare SDL with its triangles grouped by texture and blend: "
+      "%.2f times (aim: 1.1), %.1f ms against %.1f ms\n",
+      Percentile(meter.engineWhole, 0.5) / Percentile(meter.bare, 0.5),
+      Percentile(meter.engineWhole, 0.5), Percentile(meter.bare, 0.5));
 }
 
 void Popups(Driver& game) {
@@ -98,9 +291,10 @@ void Popups(Driver& game) {
     if (name.starts_with("Popup")) longest.emplace_back(Percentile(frames, 1), name);
   });
   std::ranges::sort(longest);
-  std::printf("longest frame of a popup's first opening: median %.0f ms, worst %.0f ms (%s)\n",
-              longest[longest.size() / 2].first, longest.back().first,
-              longest.back().second.c_str());
+  std::printf(
+      "longest frame of a popup's first opening, its fade included: median %.0f ms, worst %.0f ms "
+      "(%s) (aim: 50 ms)\n",
+      longest[longest.size() / 2].first, longest.back().first, longest.back().second.c_str());
 }
 
 void Memory(Driver& game) {
@@ -109,14 +303,16 @@ void Memory(Driver& game) {
   AutoPlayer player(game);
   for (const int levels : {10, 100}) {
     player.PlayTo(levels + 1);
-    std::printf("resident after %d levels: %zu MB\n", levels, ResidentMemory() >> 20);
+    std::printf("resident after %d levels: %zu MB (aim: 250 MB, within 5%%)\n", levels,
+                ResidentMemory() >> 20);
   }
 }
 
 void DriverSpeed(Driver& game) {
   const auto start = Clock::now();
   AutoPlayer(game).PlayTo(30);
-  std::printf("driver: %.0f times real time\n", Time::RealNow() * 1000 / MillisecondsSince(start));
+  std::printf("driver: %.0f times real time (aim: 100)\n",
+              Time::RealNow() * 1000 / MillisecondsSince(start));
 }
 
 }  // namespace
@@ -124,13 +320,15 @@ void DriverSpeed(Driver& game) {
 
 int main(int argc, char** argv) {
   using namespace roost;
-  const std::map<std::string, void (*)(Driver&)> figures = {{"start", Start},
-                                                            {"board", Board},
-                                                            {"popups", Popups},
-                                                            {"memory", Memory},
-                                                            {"driver", DriverSpeed}};
+  const std::map<std::string, void (*)(Driver&)> figures = {
+      {"screens", ScreenChanges}, {"idle", Idle},     {"board", Board},
+      {"popups", Popups},         {"memory", Memory}, {"driver", DriverSpeed}};
+  if (argc == 2 && std::string_view(argv[1]) == "start") {
+    Start();
+    return EXIT_SUCCESS;
+  }
   if (argc != 2 || !figures.contains(argv[1])) {
-    std::fputs("usage: roost-measure start|board|popups|memory|driver\n", stderr);
+    std::fputs("usage: roost-measure start|screens|idle|board|popups|memory|driver\n", stderr);
     return EXIT_FAILURE;
   }
   Driver game;

@@ -29,7 +29,7 @@ void Play(const LaunchOptions& options) {
   Device::SetScreen(window.Screen());
   if (!Audio::Open()) std::cerr << "roost: There is no sound device, so the game is silent.\n";
   StartGame();
-  RunInWindow(window);
+  RunInWindow(window, options.toFirstFrame);
   Engine::Shutdown();
   Audio::Close();
 }

@@ -15,6 +15,7 @@ std::vector<Action> posted;
 
 void EndFrame() {
   StepRunner::ResumeAtEndOfFrame();
+  OnFrameEnd()();
   Prefs::Commit();
   Stage::FreeDestroyed();
 }
@@ -44,6 +45,11 @@ void RunFrame(double seconds, const Action& draw) {
 void Post(Action callback) { posted.push_back(std::move(callback)); }
 
 Event<>& OnFrameStart() {
+  static Event<> event;
+  return event;
+}
+
+Event<>& OnFrameEnd() {
   static Event<> event;
   return event;
 }

@@ -14,6 +14,10 @@ void Post(Action callback);
 /// Raised first in every frame.
 Event<>& OnFrameStart();
 
+/// Raised at the end of every frame, just before its writes are committed: the moment to store
+/// what changed many times over during the frame.
+Event<>& OnFrameEnd();
+
 /// Raised when the player comes back to a window that was minimised.
 Event<>& OnForeground();
 

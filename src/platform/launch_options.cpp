@@ -43,6 +43,9 @@ std::variant<LaunchOptions, int> ReadLaunchOptions(int argc, const char* const* 
          "The window's size, such as 540x960")
       ->type_name("WxH");
   app.add_flag("--offline", options.offline, "Play as if there were no network");
+  app.add_flag("--first-frame", options.toFirstFrame,
+               "Quit once the first complete frame is shown, printing the steady clock's "
+               "nanoseconds then");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

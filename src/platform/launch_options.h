@@ -15,6 +15,8 @@ struct LaunchOptions {
   std::string language;
   Vec2 size;
   bool offline = false;
+  /// Quit once the first complete frame is shown, so that the start can be timed.
+  bool toFirstFrame = false;
 };
 
 /// The options; or an exit status, once it has printed the help, the version or what is wrong.

@@ -1,6 +1,7 @@
 #include "platform/window_loop.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "platform/core/clock.h"
@@ -19,7 +20,7 @@ constexpr std::chrono::milliseconds kMinimisedFrameTime(100);
 
 class WindowLoop {
  public:
-  explicit WindowLoop(Window& window) : _window(window) {}
+  WindowLoop(Window& window, bool toFirstFrame) : _window(window), _toFirstFrame(toFirstFrame) {}
 
   void Run() {
     Clock::time_point previous = Clock::now() - kFrameTime;
@@ -42,6 +43,14 @@ class WindowLoop {
     _list.Clear();
     DrawOrder().Draw(_list);
     _window.Draw(_list);
+    if (_toFirstFrame && Window::Counters().batches > 0 && Window::Counters().missing == 0) {
+      const auto shown = Clock::now().time_since_epoch();
+      std::printf("%lld\n",
+                  static_cast<long long>(
+                      std::chrono::duration_cast<std::chrono::nanoseconds>(shown).count()));
+      std::fflush(stdout);
+      _closed = true;
+    }
   }
 
   void SetMinimised(bool minimised) {
@@ -82,11 +91,12 @@ class WindowLoop {
   Window& _window;
   DrawList _list;
   bool _minimised = false;
+  bool _toFirstFrame;
   bool _closed = false;
 };
 
 }  // namespace
 
-void RunInWindow(Window& window) { WindowLoop(window).Run(); }
+void RunInWindow(Window& window, bool toFirstFrame) { WindowLoop(window, toFirstFrame).Run(); }
 
 }  // namespace roost

@@ -3,6 +3,8 @@
 #include "events/achievements/game_timer.h"
 #include "events/events_fixture.h"
 #include "home/collection/profile_data_so.h"
+#include "platform/engine.h"
+#include "platform/storage/prefs.h"
 
 namespace roost {
 namespace {
@@ -47,6 +49,18 @@ TEST_F(Achievements, TiersRiseToTheCeiling) {
   EXPECT_EQ(banners, (row.Max - row.Base) / row.Scale + 1);
   EXPECT_EQ(Progress(row.Name), row.Max);
   EXPECT_FALSE(AchiviementManager::CompleteAchievement());
+}
+
+TEST_F(Achievements, TheMovesOfAFrameAreStoredOnceWithThatFrame) {
+  Launch();
+  const ProfileData& bird = ProfileDataSO::Instance().profileData.front();
+  const std::string stored = Prefs::Describe(KEY_SAVE_ACHIVIEMENT);
+  for (int move = 0; move < 3; ++move) ActionEvent::OnUpdateAchiviementWithMoveBird(bird.name, 1);
+  EXPECT_EQ(Prefs::Describe(KEY_SAVE_ACHIVIEMENT), stored);
+  Engine::RunFrame(0.02);
+  EXPECT_NE(Prefs::Describe(KEY_SAVE_ACHIVIEMENT), stored);
+  Launch();
+  EXPECT_EQ(Progress(bird.name + " Passing Branches"), 3);
 }
 
 TEST(UserDataAchiviement, TheDotLooksPastHiddenOnesAndTheWidgetTakesTheNearest) {

@@ -5,6 +5,7 @@
 #include "events/versioned_record.h"
 #include "framework/action_event.h"
 #include "platform/core/log.h"
+#include "platform/engine.h"
 #include "platform/layout/binder.h"
 
 namespace roost {
@@ -74,6 +75,10 @@ void AchiviementManager::CheckConsecutiveDays() {
 
 void AchiviementManager::UpdateProcess(const std::string& name, int value) {
   if (!QuestManager::IsUnlockQuest()) return;
+  // A full row takes nothing more, and a move should then cost nothing.
+  if (userDataAchiviement.GetAchiviement(name) && userDataAchiviement.IsMaxProcess(name)) {
+    return;
+  }
   userDataAchiviement.UpdateProcess(name, value);
   SaveAchiviement();
 }
@@ -121,7 +126,16 @@ void AchiviementManager::LoadAchiviement() {
 }
 
 void AchiviementManager::SaveAchiviement() {
-  SaveRecord(Const::KEY_SAVE_ACHIVIEMENT, userDataAchiviement);
+  // Every move of a bird changes the record, so it is written once, when the frame ends, and
+  // still within the frame's own commit.
+  static bool subscribed = false;
+  if (!std::exchange(subscribed, true)) {
+    Engine::OnFrameEnd().Subscribe([] {
+      if (std::exchange(unsaved, false))
+        SaveRecord(Const::KEY_SAVE_ACHIVIEMENT, userDataAchiviement);
+    });
+  }
+  unsaved = true;
 }
 
 }  // namespace roost

@@ -7,7 +7,8 @@
 
 namespace roost {
 
-/// Counts the hub's events towards the achievements, and saves the record after every change. It
+/// Counts the hub's events towards the achievements, and stores the record at the end of
+/// each frame that changed it. It
 /// also counts the days on which the game is started, the minutes played, and the days in a row
 /// with a quarter of an hour of play. Nothing counts until `QuestManager::IsUnlockQuest`.
 class AchiviementManager : public SingletonComponent<AchiviementManager> {
@@ -47,6 +48,7 @@ class AchiviementManager : public SingletonComponent<AchiviementManager> {
 
   /// Makes a fresh record when the stored one is missing, unreadable or of an older version.
   static void LoadAchiviement();
+  /// Stores the record at the end of the frame.
   static void SaveAchiviement();
 
  private:
@@ -54,6 +56,9 @@ class AchiviementManager : public SingletonComponent<AchiviementManager> {
   void OnFirstActive() override;
 
   static void CheckConsecutiveDays();
+
+  /// The record has changed since it was last stored.
+  static inline bool unsaved = false;
 };
 
 }  // namespace roost

@@ -64,6 +64,8 @@ struct Affine {
   Vec2 yAxis{0, 1};
   Vec2 origin;
 
+  constexpr bool operator==(const Affine&) const = default;
+
   /// Scales, then turns counter-clockwise, then moves to `position`.
   static Affine From(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};

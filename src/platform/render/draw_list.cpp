@@ -1,10 +1,14 @@
 #include "platform/render/draw_list.h"
 
+#include <algorithm>
+
 namespace roost {
 namespace {
 
 /// A picture stretched far along one axis is not given that much detail along both.
 constexpr float kMaxUnevenness = 4;
+/// Half a step of an 8-bit channel.
+constexpr float kFaintest = 0.5F / 255;
 
 float ScaleOf(const Affine& transform) {
   const float x = std::sqrt(transform.xAxis.SquaredLength());
@@ -12,7 +16,25 @@ float ScaleOf(const Affine& transform) {
   return std::min(std::max(x, y), std::min(x, y) * kMaxUnevenness);
 }
 
+/// A channel as the window receives it.
+int Byte(float value) { return static_cast<int>(std::clamp(value, 0.F, 1.F) * 255 + 0.5F); }
+
+std::array<int, 4> Channels(const Paint& paint) {
+  const auto [r, g, b, alpha] = paint.tint;
+  return {Byte(r * alpha), Byte(g * alpha), Byte(b * alpha), Byte(alpha)};
+}
+
+bool LooksSame(const DrawItem& a, const DrawItem& b) {
+  return a.art == b.art && a.corners == b.corners && a.toCanvas == b.toCanvas && a.clip == b.clip &&
+         a.paint.blend == b.paint.blend && a.paint.grey == b.paint.grey && a.scale == b.scale &&
+         a.restScale == b.restScale && Channels(a.paint) == Channels(b.paint);
+}
+
 }  // namespace
+
+bool DrawList::LooksLike(const DrawList& other) const {
+  return std::ranges::equal(_items, other._items, LooksSame);
+}
 
 void DrawList::AddPicture(const DrawState& state, Picture picture, Rect destination, Color tint,
                           Blend blend) {
@@ -30,7 +52,8 @@ void DrawList::AddPiece(const DrawState& state, const Artwork* art,
                         const std::array<Vec2, 4>& corners, const Affine& placement,
                         const Paint& paint, float detail) {
   const float alpha = paint.tint.a * state.alpha;
-  if (alpha <= 0) return;
+  // Fainter than this rounds to no light at all, as a fade's long tail does.
+  if (alpha < kFaintest) return;
   const float restScale = detail > 0 ? detail : ScaleOf(placement);
   _items.push_back({.art = art,
                     .corners = corners,

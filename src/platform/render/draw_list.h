@@ -62,6 +62,10 @@ class DrawList {
   std::span<const DrawItem> Items() const { return _items; }
   void Clear() { _items.clear(); }
 
+  /// Whether the two give the same pixels item by item: colours count as equal when the window
+  /// receives the same bytes, so the long tail of a fade draws nothing new.
+  bool LooksLike(const DrawList& other) const;
+
  private:
   std::vector<DrawItem> _items;
 };

@@ -136,7 +136,9 @@ Device::ScreenMetrics Window::Screen() const {
 }
 
 void Window::Draw(const DrawList& list) {
-  counters = _backend->renderer.Draw(list, Viewport(_backend->Pixels()));
+  const bool drawn = _backend->renderer.Draw(list, Viewport(_backend->Pixels()));
+  counters = _backend->renderer.Counters();
+  if (!drawn) return;
   if (_backend->offscreen) {
     SDL_RenderFlush(_backend->device.get());
   } else {
@@ -170,6 +172,10 @@ std::vector<WindowEvent> Window::TakeEvents() {
 
   std::vector<WindowEvent> events;
   for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+      _backend->renderer.Invalidate();
+    }
     if (auto translated = Translate(event, toCanvas)) events.push_back(std::move(*translated));
   }
   return events;

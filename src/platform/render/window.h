@@ -55,6 +55,8 @@ struct RenderCounters {
   int triangles = 0;
   /// Bitmaps made since the window opened.
   int rasterised = 0;
+  /// Pictures left out of the frame because they had not arrived.
+  int missing = 0;
   std::size_t textureBytes = 0;
 };
 
@@ -70,6 +72,8 @@ class Window {
   /// counts as of the base density.
   Device::ScreenMetrics Screen() const;
 
+  /// Shows `list`. What the window already shows is not drawn again, and while most of a new
+  /// screen's pictures are being made a real window goes on showing the last frame.
   void Draw(const DrawList& list);
 
   /// Saves what an offscreen window last drew. Throws `std::runtime_error` when it cannot.

@@ -46,6 +46,53 @@ TEST(Window, APictureIsThereAtOnceAndRasterisedOnce) {
   EXPECT_EQ(Window::Counters().rasterised, 1);
 }
 
+TEST(Window, PiecesOfOneTextureShareABatchUnlessSomethingBetweenThemOverlaps) {
+  Window window({.size = {270, 480}, .offscreen = true});
+  const Picture bird = Picture::Load("birds/red#body");
+  const Rect left{{0, 0}, {200, 200}}, middle{{300, 0}, {500, 200}}, right{{600, 0}, {800, 200}};
+  DrawList list;
+  list.AddRect({}, left, {1, 0, 0, 1});
+  list.AddPicture({}, bird, middle);
+  list.AddRect({}, right, {0, 1, 0, 1});
+  window.Draw(list);
+  EXPECT_EQ(Window::Counters().batches, 2);
+
+  // A rectangle over the bird must be drawn after it.
+  list.AddRect({}, middle, {0, 0, 1, 1});
+  window.Draw(list);
+  EXPECT_EQ(Window::Counters().batches, 3);
+  ExpectColor(window.ColorAt({100, 100}), {1, 0, 0});
+  ExpectColor(window.ColorAt({400, 100}), {0, 0, 1});
+  ExpectColor(window.ColorAt({700, 100}), {0, 1, 0});
+}
+
+TEST(Window, TheSameListIsNotDrawnAgain) {
+  Window window({.size = {270, 480}, .offscreen = true});
+  DrawList list;
+  list.AddRect({}, kWholeCanvas, {0, 0, 1, 1});
+  window.Draw(list);
+  window.Draw(list);
+  EXPECT_EQ(Window::Counters().batches, 0);
+  ExpectColor(window.ColorAt({500, 500}), {0, 0, 1});
+
+  // The tail of a fade changes no byte that reaches the window.
+  DrawList fading = list;
+  fading.AddRect({}, kWholeCanvas, {0, 0, 0, 0.0124F});
+  window.Draw(fading);
+  fading = list;
+  fading.AddRect({}, kWholeCanvas, {0, 0, 0, 0.0123F});
+  window.Draw(fading);
+  EXPECT_EQ(Window::Counters().batches, 0);
+  fading = list;
+  fading.AddRect({}, kWholeCanvas, {0, 0, 0, 0.001F});
+  EXPECT_TRUE(fading.LooksLike(list));
+
+  list.AddRect({}, {{400, 400}, {600, 600}}, {1, 0, 0, 1});
+  window.Draw(list);
+  EXPECT_EQ(Window::Counters().batches, 2);
+  ExpectColor(window.ColorAt({500, 500}), {1, 0, 0});
+}
+
 TEST(Picture, AMissingFileOrLayerIsAFault) {
   EXPECT_FALSE(Picture::Load("no/such_picture"));
   EXPECT_FALSE(Picture::Load("birds/red#no_such_layer"));

@@ -8,7 +8,8 @@
 namespace roost {
 namespace {
 
-constexpr int kPageSize = 1024;
+/// Large enough for a whole board's birds, branches and glyphs, which then take few batches.
+constexpr int kPageSize = 2048;
 constexpr int kLargestShared = 400;
 constexpr int kShelfStep = 16;
 
@@ -76,17 +77,23 @@ Sprite Atlas::Add(const Raster& raster, std::int64_t frame) {
           raster.opaque};
 }
 
-const Page* Atlas::LeastRecentlyUsed() const {
-  return _pages.empty() ? nullptr : &*std::ranges::min_element(_pages, {}, &Page::lastUsed);
+const Page* Atlas::LeastRecentlyUsed(bool backdrop) const {
+  const Page* oldest = nullptr;
+  for (const Page& page : _pages) {
+    if (page.backdrop == backdrop && (!oldest || page.lastUsed < oldest->lastUsed)) oldest = &page;
+  }
+  return oldest;
 }
 
 void Atlas::Remove(const Page* page) {
   _pages.remove_if([page](const Page& it) { return &it == page; });
 }
 
-std::size_t Atlas::Bytes() const {
+std::size_t Atlas::Bytes(bool backdrop) const {
   std::size_t bytes = 0;
-  for (const Page& page : _pages) bytes += sizeof(std::uint32_t) * page.width * page.height;
+  for (const Page& page : _pages) {
+    if (page.backdrop == backdrop) bytes += sizeof(std::uint32_t) * page.width * page.height;
+  }
   return bytes;
 }
 

@@ -25,6 +25,8 @@ struct Page {
   int height = 0;
   std::vector<Shelf> shelves;
   bool shared = false;
+  /// It has filled most of the canvas: a screen's backdrop, which that screen will want again.
+  bool backdrop = false;
   /// The frame that last drew from it.
   std::int64_t lastUsed = 0;
 };
@@ -45,11 +47,13 @@ class Atlas {
 
   Sprite Add(const Raster& raster, std::int64_t frame);
 
-  /// Null when there are no pages.
-  const Page* LeastRecentlyUsed() const;
+  /// Of the backdrops, or of the other pages. Null when there are none.
+  const Page* LeastRecentlyUsed(bool backdrop) const;
   void Remove(const Page* page);
 
-  std::size_t Bytes() const;
+  /// Of the backdrops, or of the other pages.
+  std::size_t Bytes(bool backdrop) const;
+  std::size_t Bytes() const { return Bytes(false) + Bytes(true); }
 
  private:
   Page* AddPage(int width, int height);

@@ -12,6 +12,8 @@ constexpr float kTolerableGap = 0.6F;
 constexpr float kWholeCanvas = 0.9999F;
 /// A solid piece of this share of the canvas repays a batch of its own, drawn without blending.
 constexpr float kLargePiece = 0.05F;
+/// A picture of its own that fills this share of the canvas is kept apart, as a backdrop.
+constexpr float kBackdropShare = 0.5F;
 /// Corners are rounded to a fraction of a pixel, so that neighbouring slices meet exactly.
 constexpr float kSubpixels = 16;
 constexpr SDL_Color kBarColor{16, 24, 44, 255};
@@ -35,27 +37,46 @@ Viewport::Viewport(Vec2 windowPixels) : canvasSize(CanvasSizeFor(windowPixels)) 
   hasBars = std::max(bar.x, bar.y) > 0.25F;
 }
 
-RenderCounters Renderer::Draw(const DrawList& list, const Viewport& viewport) {
+bool Renderer::Draw(const DrawList& list, const Viewport& viewport) {
+  if (_shownValid && _cache.Settled() && viewport.toPixels == _shownAt && list.LooksLike(_shown)) {
+    _counters = Counted();
+    return false;
+  }
   const Rect canvas{{}, viewport.canvasSize};
   _cache.BeginFrame(viewport.canvasSize, viewport.pixelsPerUnit);
-  const float gap = Gather(list, canvas);
+  float gap = Gather(list, canvas);
   std::chrono::milliseconds patience = gap > 0 ? kShortWait : 0ms;
-  if (_exact || gap > kTolerableGap) patience = kLongWait;
-  if (_cache.Collect(patience)) Gather(list, canvas);
+  // Rather than stop the game while a new screen is rasterised, the window goes on showing the
+  // last frame of the old one, which has faded out by then.
+  const bool holding = !_exact && _shownValid && gap > kTolerableGap;
+  if (!holding && (_exact || gap > kTolerableGap)) patience = kLongWait;
+  if (_cache.Collect(patience)) gap = Gather(list, canvas);
+  if (holding && gap > kTolerableGap) {
+    _counters = Counted();
+    return false;
+  }
 
-  _counters = {.rasterised = _cache.Rasterised(), .textureBytes = _cache.Bytes()};
+  _counters = Counted();
   if (!_covered || viewport.hasBars) {
     SDL_SetRenderDrawColor(_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(_renderer);
   }
   for (const Piece& piece : _pieces) Append(piece, viewport.toPixels);
   Flush();
-  return _counters;
+  _shown = list;
+  _shownAt = viewport.toPixels;
+  _shownValid = true;
+  return true;
+}
+
+RenderCounters Renderer::Counted() const {
+  return {.rasterised = _cache.Rasterised(), .missing = _missing, .textureBytes = _cache.Bytes()};
 }
 
 float Renderer::Gather(const DrawList& list, const Rect& canvas) {
   const float canvasArea = canvas.Width() * canvas.Height();
   float gap = 0;
+  _missing = 0;
   _pieces.clear();
   _covered = false;
   for (const DrawItem& item : list.Items()) {
@@ -68,6 +89,7 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
     const Sprite* sprite = item.art ? _cache.Find(item) : nullptr;
     if (item.art && !sprite) {
       gap = std::max(gap, reach.Width() * reach.Height() / canvasArea * item.paint.tint.a);
+      ++_missing;
       continue;
     }
     if (reach.IsEmpty() || (sprite && !sprite->page)) continue;
@@ -76,6 +98,9 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
     outline.Clip(clip);
     if (outline.count < 3) continue;
 
+    if (sprite && !sprite->page->shared && outline.Area() >= kBackdropShare * canvasArea) {
+      sprite->page->backdrop = true;
+    }
     const bool opaque =
         item.paint.tint.a >= 1 && item.paint.blend == Blend::Normal && (!sprite || sprite->opaque);
     const float share = opaque ? outline.Area() / canvasArea : 0;
@@ -83,46 +108,68 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
       _pieces.clear();
       _covered = true;
       gap = 0;
+      _missing = 0;
     }
     _pieces.push_back({&item, sprite, outline, share >= kLargePiece});
   }
   return gap;
 }
 
-void Renderer::Append(const Piece& piece, const Affine& toPixels) {
+Renderer::Batch& Renderer::BatchFor(const Piece& piece) {
   SDL_Texture* texture = piece.sprite ? piece.sprite->page->texture.get() : nullptr;
-  if (texture != _texture || piece.solid == _blending) Flush();
-  _texture = texture;
-  _blending = !piece.solid;
+  const bool blending = !piece.solid;
+  const Rect reach = piece.outline.Bounds();
+  const auto overlaps = [&](const Rect& other) { return !reach.Intersection(other).IsEmpty(); };
+  // Every batch after the one joined is drawn later, so none of them may reach under the piece.
+  for (std::size_t i = _batchCount; i-- > 0;) {
+    Batch& batch = _batches[i];
+    if (batch.texture == texture && batch.blending == blending) return batch;
+    if (std::ranges::any_of(batch.reach, overlaps)) break;
+  }
+  if (_batchCount == _batches.size()) _batches.emplace_back();
+  Batch& batch = _batches[_batchCount++];
+  batch.texture = texture;
+  batch.blending = blending;
+  return batch;
+}
+
+void Renderer::Append(const Piece& piece, const Affine& toPixels) {
+  Batch& batch = BatchFor(piece);
+  batch.reach.push_back(piece.outline.Bounds());
 
   const SDL_Color color = VertexColor(piece.item->paint);
   const Affine toTexture =
       piece.sprite ? piece.sprite->toTexture * piece.item->toCanvas.Inverse() : Affine{};
-  const int first = static_cast<int>(_vertices.size());
+  const int first = static_cast<int>(batch.vertices.size());
   for (int i = 0; i < piece.outline.count; ++i) {
     const Vec2 position = toPixels.Apply(piece.outline.points[i]);
     const Vec2 texel = toTexture.Apply(piece.outline.points[i]);
-    _vertices.push_back({{Snap(position.x), Snap(position.y)},
-                         color,
-                         {std::clamp(texel.x, 0.F, 1.F), std::clamp(texel.y, 0.F, 1.F)}});
-    if (i >= 2) _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+    batch.vertices.push_back({{Snap(position.x), Snap(position.y)},
+                              color,
+                              {std::clamp(texel.x, 0.F, 1.F), std::clamp(texel.y, 0.F, 1.F)}});
+    if (i >= 2) batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
   }
 }
 
 void Renderer::Flush() {
-  if (_indices.empty()) return;
-  const SDL_BlendMode mode = _blending ? PremultipliedBlend() : SDL_BLENDMODE_NONE;
-  if (_texture) {
-    SDL_SetTextureBlendMode(_texture, mode);
-  } else {
-    SDL_SetRenderDrawBlendMode(_renderer, mode);
+  for (std::size_t i = 0; i < _batchCount; ++i) {
+    Batch& batch = _batches[i];
+    const SDL_BlendMode mode = batch.blending ? PremultipliedBlend() : SDL_BLENDMODE_NONE;
+    if (batch.texture) {
+      SDL_SetTextureBlendMode(batch.texture, mode);
+    } else {
+      SDL_SetRenderDrawBlendMode(_renderer, mode);
+    }
+    SDL_RenderGeometry(_renderer, batch.texture, batch.vertices.data(),
+                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                       static_cast<int>(batch.indices.size()));
+    ++_counters.batches;
+    _counters.triangles += static_cast<int>(batch.indices.size() / 3);
+    batch.vertices.clear();
+    batch.indices.clear();
+    batch.reach.clear();
   }
-  SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
-                     _indices.data(), static_cast<int>(_indices.size()));
-  ++_counters.batches;
-  _counters.triangles += static_cast<int>(_indices.size() / 3);
-  _vertices.clear();
-  _indices.clear();
+  _batchCount = 0;
 }
 
 }  // namespace roost

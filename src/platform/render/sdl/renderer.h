@@ -18,7 +18,10 @@ struct Viewport {
 };
 
 /// Turns a draw list into as few batches of triangles as it can. Clipping is done here, by cutting
-/// the shapes, so that a mask splits no batch.
+/// the shapes, so that a mask splits no batch. A piece joins an earlier batch of its texture when
+/// nothing drawn in between overlaps it, so the order of the list costs no batches.
+///
+/// A list that would give the pixels already shown is not drawn again.
 class Renderer {
  public:
   /// An `exact` renderer waits for every picture. Another leaves out, for a frame or two, those
@@ -26,7 +29,14 @@ class Renderer {
   Renderer(SDL_Renderer* renderer, bool exact)
       : _renderer(renderer), _cache(renderer, exact), _exact(exact) {}
 
-  RenderCounters Draw(const DrawList& list, const Viewport& viewport);
+  /// False when the window should go on showing what it shows: the same list with all of its
+  /// pictures, or a screen whose pictures are still missing for the most part. A renderer that is
+  /// not `exact` waits long only for the first frame.
+  bool Draw(const DrawList& list, const Viewport& viewport);
+  /// What the last frame cost; nothing for a frame that was not drawn.
+  const RenderCounters& Counters() const { return _counters; }
+  /// The window has lost what it showed.
+  void Invalidate() { _shownValid = false; }
 
  private:
   /// What is left of an item on the canvas.
@@ -38,8 +48,21 @@ class Renderer {
     bool solid;
   };
 
+  /// The triangles of one texture and blend, and where on the canvas they lie.
+  struct Batch {
+    SDL_Texture* texture;
+    bool blending;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Rect> reach;
+  };
+
   /// Fills `_pieces`. Returns the share of the canvas taken by pictures that have not arrived.
   float Gather(const DrawList& list, const Rect& canvas);
+  /// The counters of a frame that draws or keeps what the window shows.
+  RenderCounters Counted() const;
+  /// The batch that `piece` can join without being drawn before something it should cover.
+  Batch& BatchFor(const Piece& piece);
   void Append(const Piece& piece, const Affine& toPixels);
   void Flush();
 
@@ -48,11 +71,15 @@ class Renderer {
   bool _exact;
   std::vector<Piece> _pieces;
   bool _covered = false;
-  SDL_Texture* _texture = nullptr;
-  bool _blending = true;
-  std::vector<SDL_Vertex> _vertices;
-  std::vector<int> _indices;
+  int _missing = 0;
+  /// Reused from frame to frame; only the first `_batchCount` are this frame's.
+  std::vector<Batch> _batches;
+  std::size_t _batchCount = 0;
   RenderCounters _counters;
+  /// What the window shows, if anything.
+  DrawList _shown;
+  Affine _shownAt;
+  bool _shownValid = false;
 };
 
 }  // namespace roost

@@ -8,6 +8,9 @@ namespace roost {
 namespace {
 
 constexpr std::size_t kBudgetBytes = 64 << 20;
+/// Backdrops have a budget of their own, so that a level's many small pictures cannot push out
+/// the home screen's, whose rasterising would stop the picture on the way back.
+constexpr std::size_t kBackdropBudgetBytes = 64 << 20;
 constexpr float kLevelsPerDoubling = 4;
 /// Linear filtering shimmers once a bitmap is drawn at under half its size.
 constexpr int kSurplusLevels = 3;
@@ -32,17 +35,21 @@ float DensityOf(int level) { return std::exp2(level / kLevelsPerDoubling); }
 void SpriteCache::BeginFrame(Vec2 canvasSize, float pixelsPerUnit) {
   _pixelsPerUnit = pixelsPerUnit;
   _windowPixels = canvasSize.x * canvasSize.y * pixelsPerUnit * pixelsPerUnit;
-  while (_atlas.Bytes() > kBudgetBytes) {
-    const Page* page = _atlas.LeastRecentlyUsed();
-    if (page->lastUsed == _frame) break;
-    for (auto& artworks : _versions) {
-      for (auto& [art, versions] : artworks) {
-        versions.remove_if([&](const Version& it) { return it.sprite && it.sprite->page == page; });
+  for (const bool backdrops : {false, true}) {
+    while (_atlas.Bytes(backdrops) > (backdrops ? kBackdropBudgetBytes : kBudgetBytes)) {
+      const Page* page = _atlas.LeastRecentlyUsed(backdrops);
+      if (page->lastUsed == _frame) break;
+      for (auto& artworks : _versions) {
+        for (auto& [art, versions] : artworks) {
+          versions.remove_if(
+              [&](const Version& it) { return it.sprite && it.sprite->page == page; });
+        }
       }
+      _atlas.Remove(page);
     }
-    _atlas.Remove(page);
   }
   ++_frame;
+  _makingDo = false;
 }
 
 int SpriteCache::LevelFor(const Artwork& art, float scale) const {
@@ -102,11 +109,15 @@ const Sprite* SpriteCache::Find(const DrawItem& item) {
         Place(versionFor(std::max(item.scale, item.restScale)), item, true);
       }
     } else if (misfit(*best) > 0 && item.scale > 0) {
+      _makingDo = true;
       Version& wanted = versionFor(item.scale);
       if (HasLasted(wanted, item.scale)) Place(wanted, item, false);
     }
   }
-  if (!best || !best->sprite) return nullptr;
+  if (!best || !best->sprite) {
+    _makingDo = true;
+    return nullptr;
+  }
   if (best->sprite->page) best->sprite->page->lastUsed = _frame;
   return &*best->sprite;
 }

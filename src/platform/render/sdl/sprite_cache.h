@@ -19,7 +19,8 @@ class SpriteCache {
   /// An `exact` cache gives every item the level that it asks for, whatever came before.
   SpriteCache(SDL_Renderer* renderer, bool exact) : _atlas(renderer), _exact(exact) {}
 
-  /// Begins a frame, and frees the pages longest unused if memory is short.
+  /// Begins a frame, and frees the pages longest unused if memory is short. Backdrops and the other
+  /// pages each have a budget.
   void BeginFrame(Vec2 canvasSize, float pixelsPerUnit);
 
   /// The nearest that there is to what `item` needs, which is ordered if it is due. Null until the
@@ -29,6 +30,10 @@ class SpriteCache {
   /// Takes in the finished rasters. For those of artworks that have none yet it waits up to
   /// `patience`. False when none arrived.
   bool Collect(std::chrono::milliseconds patience);
+
+  /// Nothing is on order, and every item of the last frame had the size it asks for: drawing the
+  /// same list again would give the same pixels.
+  bool Settled() const { return _orders.empty() && !_makingDo; }
 
   int Rasterised() const { return _rasterised; }
   std::size_t Bytes() const { return _atlas.Bytes(); }
@@ -65,6 +70,8 @@ class SpriteCache {
   float _pixelsPerUnit = 1;
   float _windowPixels = 0;
   int _rasterised = 0;
+  /// Some item of this frame was given another size than it asked for, or nothing.
+  bool _makingDo = false;
 };
 
 }  // namespace roost
