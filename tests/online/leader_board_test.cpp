@@ -79,6 +79,13 @@ TEST_F(LeaderBoard, RanksEverybodyOnThePodiumAndInTheList) {
   ASSERT_TRUE(Play(game, "press PopupLeaderBoard.OnClickFriends\n wait 0.5"));
   EXPECT_THAT(Texts(), HasSubstr("Coming soon!"));
   EXPECT_EQ(PopupLeaderBoard::Instance().ShownTab(), Leaderboards::kWeekly);
+
+  // A row opens its player's card, with their total level and nothing to edit.
+  ASSERT_TRUE(Play(game, "press Rating.OnClickViewProfile\n until popup Popup_Profile\n wait 1"));
+  const Json state = game.Execute("state");
+  EXPECT_THAT(state["texts"].ToString(), HasSubstr("Bird4"));
+  EXPECT_THAT(state["texts"].ToString(), HasSubstr("Level 20"));
+  EXPECT_THAT(state["buttons"].ToString(), Not(HasSubstr("OnClickSettingProfileButton")));
 }
 
 TEST_F(LeaderBoard, WithoutTheBoardsSaysSoAndGoesBackToPlay) {

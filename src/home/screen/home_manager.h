@@ -20,6 +20,8 @@ class HomeManager : public SingletonComponent<HomeManager> {
   void ClickOnCoinReward();
   void OnClickBrilliance();
   void OnClickMyBird();
+  /// Opens the player's profile card; the editor, until they have saved a profile once.
+  void OnClickProfilePlayer();
 
   /// Now and then offers the pack that would help the player most.
   void ShowSpecialPopup();

@@ -8,10 +8,14 @@
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/screens/manager.h"
+#include "framework/skeletal/anim_base.h"
 #include "framework/toasts/noti.h"
 #include "home/decoration/chapters/chapter_manager.h"
+#include "online/profile/profile_pictures.h"
+#include "online/profile/profile_player_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/layout/binder.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
 namespace roost {
@@ -31,6 +35,9 @@ void UIHomeManager::Bind(Binder& bind) {
   bind.Field("shopHolder", _shopHolder);
   bind.Field("coinRewardHolder", _coinRewardHolder);
   bind.Field("notiViewArea", _notiViewArea);
+  bind.Field("profileHolder", _profileHolder);
+  bind.Field("profileAvatar", _profileAvatar);
+  bind.Field("profileFrame", _profileFrame);
 }
 
 void UIHomeManager::OnCreate() {
@@ -49,7 +56,7 @@ void UIHomeManager::OnFirstActive() {
   // TODO(PopupLuckyWheel): show its icon from AppConfig::UnlockEventSaveBird.
   // TODO(IconEventBase): SpwamIconEvent places a live event's icon on the play panel.
   // TODO(PopupProfile): HandleMyBirdHand points at the collection tab.
-  // TODO(Popup_Profile): ChangeAvatar dresses the profile button from ProfilePictures.
+  ChangeAvatar();
   SetNotiViewArea();
 }
 
@@ -68,6 +75,13 @@ void UIHomeManager::ChangeText() {
     text += "<br><size=48>" + GameLanguage::Get(key) + "</size>";
   }
   _levelText->SetText(text);
+}
+
+void UIHomeManager::ChangeAvatar() {
+  _profileHolder->SetActive(PlayerData::HighestLevel.Get() >= Const::LEVEL_UNLOCK_PROFILE);
+  const UserDataProfile& profile = ProfilePlayerManager::Instance().userProfile;
+  _profileAvatar->SetPicture(ProfilePictures::Avatar(profile.avatar));
+  ProfilePictures::DressFrame(_profileFrame->SkeAnim(), profile.frame);
 }
 
 void UIHomeManager::SetNotiViewArea() {

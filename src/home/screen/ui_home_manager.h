@@ -5,6 +5,8 @@
 
 namespace roost {
 
+class AnimBase;
+class Image;
 class Label;
 
 /// The home screen's HUD: its texts, its gated icons, its slide in and out, and the flags that say
@@ -32,6 +34,8 @@ class UIHomeManager : public SingletonComponent<UIHomeManager> {
   /// Shows or hides the pointer at the first task, and releases the input block a moment later.
   void ShowHomeTutorial(bool show);
   void ChangeText();
+  /// Dresses the profile button in the player's avatar and frame.
+  void ChangeAvatar();
   void SetNotiViewArea();
 
   /// Reloads the screen behind the spinner.
@@ -52,6 +56,9 @@ class UIHomeManager : public SingletonComponent<UIHomeManager> {
   Ref<Node> _shopHolder;
   Ref<Node> _coinRewardHolder;
   Ref<Node> _notiViewArea;
+  Ref<Node> _profileHolder;
+  Ref<Image> _profileAvatar;
+  Ref<AnimBase> _profileFrame;
 };
 
 }  // namespace roost

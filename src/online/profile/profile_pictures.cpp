@@ -28,6 +28,10 @@ Picture Avatar(std::string_view name) {
 }
 
 Picture Frame(std::string_view name) { return Find("frames", name, "Frame01"); }
+void DressFrame(Rig& frame, std::string_view name) {
+  frame.SetSkin(frame.HasSkin(name) ? name : "Frame01");
+}
+
 Picture Theme(std::string_view name) { return Find("themes", name, "Theme1"); }
 
 Picture Theme(std::string_view name, ThemeItem item) {

@@ -3,6 +3,7 @@
 #include "data/language/game_language.h"
 #include "online/backend/play_fab_manager.h"
 #include "online/boards/leaderboards.h"
+#include "online/card/popup_profile.h"
 #include "online/profile/profile_pictures.h"
 #include "platform/layout/binder.h"
 
@@ -10,7 +11,6 @@ namespace roost {
 namespace {
 
 constexpr int kMedals = 3;
-constexpr char kFirstFrame[] = "Frame01";
 
 }  // namespace
 
@@ -25,6 +25,7 @@ void Rating::Bind(Binder& bind) {
   bind.Field("nameText", _nameText);
   bind.Field("scoreText", _scoreText);
   bind.Field("iconRating", _iconRating);
+  bind.Handler("OnClickViewProfile", &Rating::OnClickViewProfile);
 }
 
 void Rating::Init(const Rank& row) {
@@ -75,8 +76,7 @@ void Rating::SetId(std::string id) {
 void Rating::ShowAvatar() {
   if (_loading) _loading->SetActive(false);
   _avatarImage->SetPicture(ProfilePictures::Avatar(rank.AvatarName));
-  Rig& frame = _frameAnim->SkeAnim();
-  AnimBase::ChangeSkinUI(frame, frame.HasSkin(rank.FrameName) ? rank.FrameName : kFirstFrame);
+  ProfilePictures::DressFrame(_frameAnim->SkeAnim(), rank.FrameName);
 }
 
 UserDataProfile Rating::CreateUserProfile() const {
@@ -93,5 +93,7 @@ UserDataProfile Rating::CreateUserProfile() const {
   profile.level = rank.HighestLevel;
   return profile;
 }
+
+void Rating::OnClickViewProfile() { Popup_Profile::Instance().Show(CreateUserProfile(), false); }
 
 }  // namespace roost

@@ -31,6 +31,8 @@ class Rating : public Component {
   Node& BoderTrans() const { return GetNode(); }
   /// The public profile that the row carries, for the profile card.
   UserDataProfile CreateUserProfile() const;
+  /// Opens the card of the row's player.
+  void OnClickViewProfile();
 
  private:
   void Bind(Binder& bind) override;

@@ -89,8 +89,16 @@ AccountProfile AccountStore::Profile(const std::string& player) {
   return profile;
 }
 
-void AccountStore::SetDisplayName(const std::string& player, const std::string& name) {
-  _database.Run("UPDATE accounts SET display_name = ? WHERE id = ?", {name, player});
+bool AccountStore::SetDisplayName(const std::string& player, const std::string& name) {
+  bool free = true;
+  _database.Transaction([&] {
+    free =
+        name.empty() ||
+        _database.Run("SELECT 1 FROM accounts WHERE display_name = ? AND id != ?", {name, player})
+            .empty();
+    if (free) _database.Run("UPDATE accounts SET display_name = ? WHERE id = ?", {name, player});
+  });
+  return free;
 }
 
 CloudData AccountStore::Data(const std::string& player) {

@@ -18,7 +18,8 @@ class AccountStore {
   std::string FindOrCreate(const std::string& credential);
 
   AccountProfile Profile(const std::string& player);
-  void SetDisplayName(const std::string& player, const std::string& name);
+  /// False, and nothing changed, when another account holds exactly that name.
+  bool SetDisplayName(const std::string& player, const std::string& name);
 
   CloudData Data(const std::string& player);
   CloudData PublicData(const std::string& player);

@@ -81,9 +81,9 @@ void GetProfile(OnResult<AccountProfile> onResult, OnError onError) {
 }
 
 void UpdateDisplayName(std::string name, Action onDone, OnError onError) {
-  const auto write = [=] {
-    store->SetDisplayName(player, name);
-    return onDone;
+  const auto write = [=]() -> Action {
+    if (store->SetDisplayName(player, name)) return onDone;
+    return [onError] { Call(onError, "Another player has that name"); };
   };
   SendLoggedIn("UpdateDisplayName", {{"name", name}}, write, onError);
 }

@@ -24,6 +24,7 @@ void UseFile(std::string path);
 void LoginWithDevice(OnResult<AccountProfile> onResult, OnError onError);
 
 void GetProfile(OnResult<AccountProfile> onResult, OnError onError);
+/// Refused when another account holds exactly that name.
 void UpdateDisplayName(std::string name, Action onDone, OnError onError);
 
 /// Replaces the given keys and leaves the others.
