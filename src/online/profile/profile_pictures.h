@@ -13,6 +13,7 @@ namespace roost::ProfilePictures {
 enum class ThemeItem { BG, Btn, Flag, RuyBang };
 
 Picture Avatar(std::string_view name);
+bool HasAvatar(std::string_view name);
 /// The still ring around an avatar. The rig profile/frame has a skin of the same name.
 Picture Frame(std::string_view name);
 /// Puts the rig profile/frame in the frame of that name, or in the first.

@@ -18,6 +18,7 @@ constexpr const char* kTables[] = {
     "CREATE TABLE IF NOT EXISTS statistics(player TEXT, name TEXT, period TEXT,"
     " value INTEGER NOT NULL, reached INTEGER NOT NULL, PRIMARY KEY(player, name))",
     "CREATE TABLE IF NOT EXISTS friends(player TEXT, friend TEXT, PRIMARY KEY(player, friend))",
+    "CREATE TABLE IF NOT EXISTS avatars(player TEXT PRIMARY KEY, url TEXT NOT NULL)",
 };
 
 struct Settings {
@@ -82,6 +83,9 @@ AccountProfile AccountStore::Profile(const std::string& player) {
     profile.displayName = Utf8::Sanitise(row.Text(0));
     profile.created = DateTime::Parse(row.Text(1)).value_or(DateTime());
   }
+  for (const SqlRow& row : _database.Run("SELECT url FROM avatars WHERE player = ?", {player})) {
+    profile.avatarUrl = Utf8::Sanitise(row.Text(0));
+  }
   for (const SqlRow& row :
        _database.Run("SELECT name, value, period FROM statistics WHERE player = ?", {player})) {
     if (row.Text(2) == PeriodOf(row.Text(0))) profile.statistics[row.Text(0)] = ValueOf(row);
@@ -99,6 +103,10 @@ bool AccountStore::SetDisplayName(const std::string& player, const std::string& 
     if (free) _database.Run("UPDATE accounts SET display_name = ? WHERE id = ?", {name, player});
   });
   return free;
+}
+
+void AccountStore::SetAvatarUrl(const std::string& player, const std::string& url) {
+  _database.Run("REPLACE INTO avatars VALUES(?, ?)", {player, url});
 }
 
 CloudData AccountStore::Data(const std::string& player) {

@@ -21,6 +21,8 @@ class AccountStore {
   /// False, and nothing changed, when another account holds exactly that name.
   bool SetDisplayName(const std::string& player, const std::string& name);
 
+  void SetAvatarUrl(const std::string& player, const std::string& url);
+
   CloudData Data(const std::string& player);
   CloudData PublicData(const std::string& player);
   void SetData(const std::string& player, const CloudData& data);

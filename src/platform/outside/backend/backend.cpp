@@ -88,6 +88,19 @@ void UpdateDisplayName(std::string name, Action onDone, OnError onError) {
   SendLoggedIn("UpdateDisplayName", {{"name", name}}, write, onError);
 }
 
+void UpdateAvatarUrl(std::string url, Action onDone, OnError onError) {
+  const auto write = [=] {
+    store->SetAvatarUrl(player, url);
+    return onDone;
+  };
+  SendLoggedIn("UpdateAvatarUrl", {{"url", url}}, write, onError);
+}
+
+void GetAccountInfo(OnResult<AccountProfile> onResult, OnError onError) {
+  const auto read = [=] { return Deliver(onResult, store->Profile(player)); };
+  SendLoggedIn("GetAccountInfo", {}, read, onError);
+}
+
 void UpdateUserData(CloudData data, Action onDone, OnError onError) {
   Json::Array keys;
   for (const auto& [key, value] : data) keys.emplace_back(key);

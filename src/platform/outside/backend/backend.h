@@ -27,6 +27,10 @@ void GetProfile(OnResult<AccountProfile> onResult, OnError onError);
 /// Refused when another account holds exactly that name.
 void UpdateDisplayName(std::string name, Action onDone, OnError onError);
 
+void UpdateAvatarUrl(std::string url, Action onDone, OnError onError);
+/// The player's own account, picture address included.
+void GetAccountInfo(OnResult<AccountProfile> onResult, OnError onError);
+
 /// Replaces the given keys and leaves the others.
 void UpdateUserData(CloudData data, Action onDone, OnError onError);
 void GetUserData(OnResult<CloudData> onResult, OnError onError);

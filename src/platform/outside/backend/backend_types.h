@@ -16,6 +16,8 @@ struct AccountProfile {
   /// Empty until the player has chosen one.
   std::string displayName;
   DateTime created;
+  /// Where the player's picture is; empty until they have given one.
+  std::string avatarUrl;
   std::map<std::string, int> statistics;
 
   /// 0 for a statistic that was never submitted.
