@@ -13,6 +13,7 @@
 #include "home/decoration/chapters/chapter_manager.h"
 #include "online/profile/profile_pictures.h"
 #include "online/profile/profile_player_manager.h"
+#include "online/social/facebook_login_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/image.h"
@@ -41,8 +42,10 @@ void UIHomeManager::Bind(Binder& bind) {
 }
 
 void UIHomeManager::OnCreate() {
-  // TODO(FacebookLoginManager): when a social login ends, hide the loading text and toast its
-  // result.
+  FacebookLoginManager::Instance().OnFaceBookLoginComplete.Subscribe(this, [] {
+    GlobalSetting::Instance().SetLoadingAnim(false);
+    Noti::Instance().ShowNoti(FacebookLoginManager::Instance().ShowText());
+  });
   ActionEvent::OnShowNotiAllViewArea.Subscribe(this, &UIHomeManager::SetNotiViewArea);
   MoveInIcon(0);
 }

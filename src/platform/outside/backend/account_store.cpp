@@ -75,6 +75,12 @@ std::string AccountStore::FindOrCreate(const std::string& credential) {
   return player;
 }
 
+std::optional<std::string> AccountStore::Find(const std::string& credential) {
+  const auto known = _database.Run("SELECT id FROM accounts WHERE credential = ?", {credential});
+  if (known.empty()) return std::nullopt;
+  return known.front().Text(0);
+}
+
 AccountProfile AccountStore::Profile(const std::string& player) {
   AccountProfile profile;
   profile.playerId = Utf8::Sanitise(player);

@@ -5,6 +5,7 @@
 #include "platform/outside/backend/account_store.h"
 #include "platform/outside/backend/device_id.h"
 #include "platform/outside/service_log.h"
+#include "platform/outside/social/social.h"
 #include "platform/storage/data_folder.h"
 
 namespace roost::Backend {
@@ -73,6 +74,32 @@ void LoginWithDevice(OnResult<AccountProfile> onResult, OnError onError) {
     return Deliver(onResult, Store().Profile(player));
   };
   Send("LoginWithDevice", {}, login, onError);
+}
+
+void LoginWithSocial(std::string token, std::string titleId, OnResult<SocialLogin> onResult,
+                     OnError onError) {
+  const auto login = [=]() -> Action {
+    const std::string identity = Social::IdentityOf(token);
+    if (identity.empty())
+      return [onError] { Call(onError, "The social network refused the token"); };
+    const std::string credential = "social:" + identity;
+    const bool known = Store().Find(credential).has_value();
+    player = Store().FindOrCreate(credential);
+    SocialLogin answer{.playerId = player};
+    if (known) answer.profile = Store().Profile(player);
+    return Deliver(onResult, answer);
+  };
+  // The token is a credential, so the log names only the title.
+  Send("LoginWithSocial", {{"titleId", titleId}}, login, onError);
+}
+
+void ForgetCredentials() {
+  Send("ForgetCredentials", {},
+       []() -> Action {
+         player.clear();
+         return {};
+       },
+       {});
 }
 
 void GetProfile(OnResult<AccountProfile> onResult, OnError onError) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/core/date_time.h"
@@ -25,6 +26,13 @@ struct AccountProfile {
     const auto found = statistics.find(name);
     return found == statistics.end() ? 0 : found->second;
   }
+};
+
+/// The answer to a login with a social identity.
+struct SocialLogin {
+  std::string playerId;
+  /// Absent exactly when the login created the account.
+  std::optional<AccountProfile> profile;
 };
 
 /// One row of a board.
