@@ -14,8 +14,9 @@ namespace roost {
 /// the device's or the server's, in `PopupAcount`.
 class FacebookLoginManager : public SingletonComponent<FacebookLoginManager> {
  public:
-  /// How long a button login waits for the social name before it gives up.
-  static constexpr double kLongestNameWait = 5;
+  /// How long a button login waits for the social name before it gives up: longer than a slow
+  /// network takes to answer.
+  static constexpr double kLongestNameWait = 10;
 
   /// Raised after every social login, whether or not it succeeded.
   Event<> OnFaceBookLoginComplete;
