@@ -2,6 +2,7 @@
 #include "online/backend/cloud_copy.h"
 #include "online/backend/play_fab_manager.h"
 #include "online/boards/bull_seyes_controler_data_sever.h"
+#include "online/player_profile/player_profile_manager.h"
 #include "online/profile/profile_player_manager.h"
 #include "online/profile/string_help.h"
 #include "platform/outside/backend/account_store.h"
@@ -159,6 +160,25 @@ TEST_F(Online, TheBoardsShowEverybodyOnce) {
   ASSERT_EQ(race.customDataPlayFab.size(), 1);
   EXPECT_EQ(race.myScore, "12");
   EXPECT_EQ(race.myLevel, PlayFabManager::kLoginLevel);
+}
+
+TEST_F(Online, ThePlainProfileSendsItsAvatarOnlyAfterALogin) {
+  Launch();
+  PlayerProfileManager::SendName("Robin");
+  PlayerProfileManager::SendAvatar("Avatar05");
+  AwaitServices();
+  EXPECT_EQ(PlayerData::PlayerName.Get(), "Robin");
+  EXPECT_EQ(spy.Calls(Service::Backend, "UpdateDisplayName").size(), 1);
+  EXPECT_THAT(spy.Calls(Service::Backend, "UpdateAvatarUrl"), ElementsAre());
+
+  PlayerData::HighestLevel.Set(PlayFabManager::kLoginLevel);
+  Client().Login();
+  AwaitServices();
+  PlayerProfileManager::SendAvatar("Avatar05");
+  AwaitServices();
+  EXPECT_EQ(PlayerData::AvatarName.Get(), "Avatar05");
+  EXPECT_EQ(AccountStore(DataFolder::File("backend.db")).Profile(Client().myID).avatarUrl,
+            "Avatar05");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/random.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/input.h"
+#include "platform/ui/text_input.h"
 
 namespace roost {
 namespace {
@@ -93,6 +94,10 @@ void AddPlayCommands(Commands& commands) {
   commands["tap"] = [](Driver& driver, Arguments& in, Json&) { driver.Tap(in.TakePoint()); };
   commands["drag"] = Drag;
   commands["type"] = [](Driver& driver, Arguments& in, Json&) {
+    // The text replaces what the field being edited holds, as a player who selects it all would.
+    for (TextInput* field : Stage::Root().FindAll<TextInput>()) {
+      if (field->IsEditing()) field->SetText("");
+    }
     Input::Type(in.TakeRest());
     driver.RunFrame();
   };

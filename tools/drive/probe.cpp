@@ -6,6 +6,7 @@
 #include "events/bird_race/popup_bull_seye.h"
 #include "events/bird_race/rating_bull_seye.h"
 #include "framework/popups/popup_manager.h"
+#include "online/ranking/popup_leader_board.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/button.h"
@@ -19,6 +20,17 @@ constexpr float kTapFractions[] = {0.5F, 0.25F, 0.75F, 0.04F, 0.96F};
 
 Json ListOf(const std::vector<std::string>& texts) {
   return Json::Array(texts.begin(), texts.end());
+}
+
+/// The rows of the leaderboard tab on screen, or null when none is.
+Json DescribeRanks() {
+  const PopupLeaderBoard* board = PopupLeaderBoard::Find();
+  if (!board || !board->IsActive() || !board->IsShowingBoards()) return {};
+  Json rows = Json::Array();
+  for (const Rank& rank : board->RowsOfShownTab()) {
+    rows.Add(Json::Object{{"place", rank.Rating}, {"name", rank.Name}, {"value", rank.Score}});
+  }
+  return rows;
 }
 
 }  // namespace
@@ -105,6 +117,7 @@ Json DescribeState() {
   if (const Json bird = DescribeCollection(); !bird.IsNull()) state.Set("collection", bird);
   if (const PopupBullSeye* race = PopupBullSeye::Find()) state.Set("race", DescribeRace(*race));
   if (const Json bonus = DescribeBonus(); !bonus.IsNull()) state.Set("bonus", bonus);
+  if (const Json ranks = DescribeRanks(); !ranks.IsNull()) state.Set("ranks", ranks);
   return state;
 }
 

@@ -18,7 +18,8 @@ struct CloudRestore {
   static void GetDataPlayfab(std::string_view level, std::string_view coins,
                              std::string_view totalScore, std::string_view giftProgress,
                              std::string_view giftIndex, std::string_view birdShards);
-  static bool isGetDataPlayFabComplete() { return HighLevelData != 0 && TotalScoreData != 0; }
+  /// Whether the cloud copy holds progress. Nothing raises the score, so the level tells.
+  static bool isGetDataPlayFabComplete() { return HighLevelData > 0; }
 
   static void PlayerDataEditor(std::string_view level, std::string_view coins,
                                std::string_view totalScore, std::string_view branches,

@@ -17,6 +17,8 @@
 #include "framework/toasts/noti.h"
 #include "level/board/game_manager.h"
 #include "online/backend/play_fab_manager.h"
+#include "online/social/facebook_login_manager.h"
+#include "online/social/popup_infor.h"
 #include "platform/core/device.h"
 #include "platform/layout/binder.h"
 #include "platform/outside/ads/ad_network.h"
@@ -71,6 +73,7 @@ void PopupSetting::Bind(Binder& bind) {
   bind.Handler("ShowPopupRemoveAds", &PopupSetting::ShowPopupRemoveAds);
   bind.Handler("OnClickRestorePurchase", &PopupSetting::OnClickRestorePurchase);
   bind.Handler("OnClickSaveProgress", &PopupSetting::OnClickSaveProgress);
+  bind.Handler("OnClickUseProfile", &PopupSetting::OnClickUseProfile);
   bind.Handler("OnClickEditControl", &PopupSetting::OnClickEditControl);
   bind.Handler("LoadAndShowCmpFlow", &PopupSetting::LoadAndShowCmpFlow);
   bind.Handler("Home", &PopupSetting::Home);
@@ -104,7 +107,11 @@ void PopupSetting::ShowTheme() {
 }
 
 void PopupSetting::ShowAccount() {
-  // TODO(FacebookLoginManager): with a social login, the profile block replaces the save button.
+  // The social login needs the backend session, which the device opens from its login level.
+  const bool social = FacebookLoginManager::isLogin;
+  const bool canLogIn = GlobalSetting::Scene == SCENE::HOME && PlayFabManager::CanSend();
+  _saveProgressButtObj->SetActive(!social && canLogIn);
+  _useProfileObj->SetActive(social);
 
   std::string id = _playerID;
   if (auto* backend = PlayFabManager::Find(); backend && !backend->myID.empty()) id = backend->myID;
@@ -151,7 +158,14 @@ void PopupSetting::ShowPopupRemoveAds() { SoundManager::Instance().PlayUIButtonC
 
 void PopupSetting::OnClickRestorePurchase() { IAPController::Instance().Restore(); }
 
-void PopupSetting::OnClickSaveProgress() { Toast(GameLanguage::Get("txt_not_connect_ranking")); }
+void PopupSetting::OnClickSaveProgress() {
+  Hide();
+  FacebookLoginManager::Instance().OnclickLoginFaceBook();
+}
+
+void PopupSetting::OnClickUseProfile() {
+  Hide([] { PopupInfor::Instance().Show(); });
+}
 
 void PopupSetting::OnClickEditControl() { Toast(GameLanguage::Get("txt_coming_soon")); }
 

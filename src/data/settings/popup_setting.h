@@ -44,6 +44,8 @@ class PopupSetting : public SingletonPopup<PopupSetting> {
   void OnCreate() override;
   void ShowTheme();
   void ShowAccount();
+  /// The social login's account.
+  void OnClickUseProfile();
 
   Switches _switches;
   Ref<Image> _themeImg;

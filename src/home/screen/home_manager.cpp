@@ -32,6 +32,9 @@
 #include "online/backend/play_fab_manager.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "online/card/popup_edit_profile.h"
+#include "online/card/popup_profile.h"
+#include "online/profile/profile_player_manager.h"
 #include "platform/core/random.h"
 #include "platform/layout/binder.h"
 #include "services/ads/iaa_manager.h"
@@ -85,14 +88,20 @@ void HomeManager::Bind(Binder& bind) {
   bind.Handler("OnShowSellPack", [] { PopupPack::Instance().Show(); });
   bind.Handler("OpenAdventure", [] { PopupEventAdventure::Instance().Show(); });
   // TODO(PopupQuest): OnClickNearestQuest opens the quest tab at the nearest achievement.
-  // TODO(Popup_Profile): OnClickProfilePlayer opens the profile card or its editor.
   bind.Handler("OnClickLevelBonus", &HomeManager::OnClickLevelBonus);
   bind.Optional("levelBonusHolder", _levelBonusHolder);
+  bind.Handler("OnClickProfilePlayer", &HomeManager::OnClickProfilePlayer);
   // TODO(PopupStartGoldenPass): OnClickVipPass opens the pass, after a login check.
   bind.Handler("OnClickBirdRace", &HomeManager::OnClickBirdRace);
   // TODO(SkywardController): OnClickPopupSkyward stacks the balloon race, after a login check.
   // TODO(PopupNotiEvent): OnClickNotiEvent opens the event notice.
   // TODO(PopupPackEvent): OnShowEventPack opens the seasonal packs.
+}
+
+void HomeManager::OnClickProfilePlayer() {
+  if (UIHomeManager::Instance().IsTutorialShown) return;
+  if (!UserData::Performance.IsProfileSaved) return Popup_EditProfile::Instance().Show();
+  Popup_Profile::Instance().Show(ProfilePlayerManager::Instance().userProfile, true);
 }
 
 void HomeManager::OnFirstActive() {

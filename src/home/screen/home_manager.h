@@ -26,6 +26,8 @@ class HomeManager : public SingletonComponent<HomeManager> {
   /// The board once the race has scored, else the start popup; both need the backend.
   void OnClickBirdRace();
   void OnClickLevelBonus();
+  /// Opens the player's profile card; the editor, until they have saved a profile once.
+  void OnClickProfilePlayer();
 
   /// Now and then offers the pack that would help the player most.
   void ShowSpecialPopup();

@@ -9,11 +9,16 @@
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/screens/manager.h"
+#include "framework/skeletal/anim_base.h"
 #include "framework/toasts/noti.h"
 #include "home/decoration/chapters/chapter_manager.h"
+#include "online/profile/profile_pictures.h"
+#include "online/profile/profile_player_manager.h"
+#include "online/social/facebook_login_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/layout/binder.h"
 #include "platform/scene/stage.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
 namespace roost {
@@ -36,11 +41,16 @@ void UIHomeManager::Bind(Binder& bind) {
   bind.Field("myBirdHand", _myBirdHand);
   bind.Field("playPanel", _playPanel);
   BindEventIcons(bind, _iconEvents);
+  bind.Field("profileHolder", _profileHolder);
+  bind.Field("profileAvatar", _profileAvatar);
+  bind.Field("profileFrame", _profileFrame);
 }
 
 void UIHomeManager::OnCreate() {
-  // TODO(FacebookLoginManager): when a social login ends, hide the loading text and toast its
-  // result.
+  FacebookLoginManager::Instance().OnFaceBookLoginComplete.Subscribe(this, [] {
+    GlobalSetting::Instance().SetLoadingAnim(false);
+    Noti::Instance().ShowNoti(FacebookLoginManager::Instance().ShowText());
+  });
   ActionEvent::OnShowNotiAllViewArea.Subscribe(this, &UIHomeManager::SetNotiViewArea);
   MoveInIcon(0);
 }
@@ -55,7 +65,7 @@ void UIHomeManager::OnFirstActive() {
   for (const Ref<IconEventBase>& icon : _iconEvents) {
     if (icon) icon->SetActive(icon->IsOpen());
   }
-  // TODO(Popup_Profile): ChangeAvatar dresses the profile button from ProfilePictures.
+  ChangeAvatar();
   SetNotiViewArea();
 }
 
@@ -74,6 +84,13 @@ void UIHomeManager::ChangeText() {
     text += "<br><size=48>" + GameLanguage::Get(key) + "</size>";
   }
   _levelText->SetText(text);
+}
+
+void UIHomeManager::ChangeAvatar() {
+  _profileHolder->SetActive(PlayerData::HighestLevel.Get() >= Const::LEVEL_UNLOCK_PROFILE);
+  const UserDataProfile& profile = ProfilePlayerManager::Instance().userProfile;
+  _profileAvatar->SetPicture(ProfilePictures::Avatar(profile.avatar));
+  ProfilePictures::DressFrame(_profileFrame->SkeAnim(), profile.frame);
 }
 
 void UIHomeManager::SetNotiViewArea() {

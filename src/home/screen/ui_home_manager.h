@@ -10,6 +10,8 @@
 namespace roost {
 
 class IconEventBase;
+class AnimBase;
+class Image;
 class Label;
 
 /// The home screen's HUD: its texts, its gated icons, its slide in and out, and the flags that say
@@ -39,6 +41,8 @@ class UIHomeManager : public SingletonComponent<UIHomeManager> {
   /// Shows or hides the pointing hand over the collection's tab.
   void HandleMyBirdHand(bool show) { _myBirdHand->SetActive(show); }
   void ChangeText();
+  /// Dresses the profile button in the player's avatar and frame.
+  void ChangeAvatar();
   void SetNotiViewArea();
 
   /// Flies a copy of a newly opened event's icon from the middle of the screen to the event's place
@@ -67,6 +71,9 @@ class UIHomeManager : public SingletonComponent<UIHomeManager> {
   Ref<Node> _myBirdHand;
   Ref<Node> _playPanel;
   std::array<Ref<IconEventBase>, 4> _iconEvents;
+  Ref<Node> _profileHolder;
+  Ref<Image> _profileAvatar;
+  Ref<AnimBase> _profileFrame;
 };
 
 }  // namespace roost

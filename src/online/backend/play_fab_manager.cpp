@@ -1,12 +1,15 @@
 #include "online/backend/play_fab_manager.h"
 
+#include "data/player/cloud_restore.h"
 #include "data/player/player_data.h"
 #include "framework/global_setting.h"
 #include "online/backend/cloud_copy.h"
 #include "online/profile/profile_player_manager.h"
+#include "online/social/facebook_login_manager.h"
 #include "platform/core/log.h"
 #include "platform/layout/binder.h"
 #include "platform/outside/backend/backend.h"
+#include "platform/outside/social/social.h"
 
 namespace roost {
 namespace {
@@ -31,14 +34,31 @@ void PlayFabManager::OnError(const std::string& message) { Log::Info(message); }
 
 void PlayFabManager::Login() {
   if (isLogin || PlayerData::HighestLevel.Get() < kLoginLevel || !isConnectInternet()) return;
+  if (Social::IsLoggedIn()) {
+    if (FacebookLoginManager* social = FacebookLoginManager::Find()) social->CheckLogin();
+    return;
+  }
   Backend::LoginWithDevice(Owned([this](const AccountProfile& account) { OnSuccess(account); }),
                            OnError);
 }
 
 void PlayFabManager::OnSuccess(const AccountProfile& account) {
+  // A device login that answers after a social one must not take its place.
+  if (FacebookLoginManager::isLogin) return;
   Log::Info("Login Success");
   isLogin = true;
   myID = account.playerId;
+}
+
+void PlayFabManager::OnSocialLogin(const std::string& playerId) {
+  isLogin = true;
+  myID = playerId;
+}
+
+void PlayFabManager::ForgetLogin() {
+  Backend::ForgetCredentials();
+  isLogin = false;
+  myID.clear();
 }
 
 void PlayFabManager::SaveMyDisplayName(const std::function<void(NameResult)>& callback) {
@@ -109,13 +129,32 @@ void PlayFabManager::SaveBirdShard() {
   Upload({Const::KEY_BIRD_SHARDS}, "Succesful user data shard send!");
 }
 
-void PlayFabManager::GetAppearance() { Backend::GetUserData(CloudCopy::OnDataRecieved, OnError); }
+void PlayFabManager::GetAppearance(Action onRestored) {
+  Backend::GetUserData(
+      [onRestored](const CloudData& data) {
+        CloudCopy::OnDataRecieved(data);
+        Call(onRestored);
+      },
+      OnError);
+}
 
-void PlayFabManager::GetDataPlayFab() { Backend::GetUserData(CloudCopy::OnDataPlayFab, OnError); }
+void PlayFabManager::GetDataPlayFab(std::function<void(bool)> onAnswer) {
+  // An earlier preview must not stand for this one.
+  CloudRestore::HighLevelData = CloudRestore::TotalScoreData = 0;
+  Backend::GetUserData(
+      [onAnswer](const CloudData& data) {
+        CloudCopy::OnDataPlayFab(data);
+        Call(onAnswer, true);
+      },
+      [onAnswer](const std::string& message) {
+        OnError(message);
+        Call(onAnswer, false);
+      });
+}
 
-void PlayFabManager::AcceptGetData() {
+void PlayFabManager::AcceptGetData(Action onRestored) {
   LoadDataLeaderboard();
-  GetAppearance();
+  GetAppearance(std::move(onRestored));
 }
 
 void PlayFabManager::DontAcceptGetData() {

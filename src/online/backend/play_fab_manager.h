@@ -29,8 +29,13 @@ class PlayFabManager : public SingletonComponent<PlayFabManager>, public Leaderb
   static bool CanSend();
   static void OnError(const std::string& message);
 
-  /// Does nothing below `kLoginLevel`, offline, or once logged in.
+  /// Does nothing below `kLoginLevel`, offline, or once logged in. With a social session kept from
+  /// an earlier run it logs in with that, in place of the device.
   void Login();
+  /// The backend session is now the social identity's; a device login still due is ignored.
+  void OnSocialLogin(const std::string& playerId);
+  /// Forgets the login, here and at the backend.
+  void ForgetLogin();
 
   /// Publishes the packed name of the player's profile.
   void SaveMyDisplayName(const std::function<void(NameResult)>& callback = {});
@@ -54,13 +59,15 @@ class PlayFabManager : public SingletonComponent<PlayFabManager>, public Leaderb
   void SaveCoin();
   void SaveBirdShard();
 
-  /// Replaces the device's progress by the cloud copy. Sent whatever `CanSend` says.
-  void GetAppearance();
-  /// Reads the cloud copy into the preview fields of `CloudRestore`. Likewise always sent.
-  void GetDataPlayFab();
+  /// Replaces the device's progress by the cloud copy, then runs `onRestored`. Sent whatever
+  /// `CanSend` says.
+  void GetAppearance(Action onRestored = {});
+  /// Reads the cloud copy into the preview fields of `CloudRestore`, then tells `onAnswer` whether
+  /// the backend replied. Likewise always sent.
+  void GetDataPlayFab(std::function<void(bool replied)> onAnswer = {});
 
-  /// The player has chosen the server's progress.
-  void AcceptGetData();
+  /// The player has chosen the server's progress; `onRestored` runs once it is on the device.
+  void AcceptGetData(Action onRestored = {});
   /// The player has chosen the device's.
   void DontAcceptGetData();
 

@@ -82,6 +82,9 @@ void Leaderboards::SendDatatLeaderBoardWeekly(int score) {
 void Leaderboards::LoadDataLeaderboard() {
   if (!PlayFabManager::CanSend()) return;
   DeleListDataLeaderBoard();
+  // An own row of an earlier load must not make this one look complete before its rows come.
+  myScore.clear();
+  myScoreWeekly.clear();
   PlayFabManager::Instance().SaveMyDisplayName();
   GetDataLeaderBoardTotal();
   GetDataLeaderBoardWeekly();

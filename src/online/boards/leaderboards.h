@@ -26,7 +26,8 @@ class Leaderboards {
 
   std::array<CustomDataPlayFab, 3> customData;
 
-  // The player's own rows, which outlast a load. Places are from 0; a score is empty until known.
+  // The player's own rows. Places are from 0, and outlast a load; a score is empty until its load
+  // brings it.
   int myPlace = 0;
   std::string myName;
   std::string myScore;
@@ -39,7 +40,8 @@ class Leaderboards {
   static void SendDatatLeaderBoardTotal(int score);
   static void SendDatatLeaderBoardWeekly(int score);
 
-  /// Publishes the player's profile, then loads the total and the weekly board.
+  /// Publishes the player's profile, forgets the own scores, then loads the total and the weekly
+  /// board.
   void LoadDataLeaderboard();
   void DeleListDataLeaderBoard() { customData = {}; }
 

@@ -18,16 +18,27 @@ Picture Find(std::string_view folder, std::string_view name, std::string_view fi
   return Picture::Load(isPlain && Picture::Exists(path(name)) ? path(name) : path(first));
 }
 
+using AvatarTable = std::map<std::string, std::string, std::less<>>;
+
+const AvatarTable& Avatars() {
+  static const auto avatars = LoadTable<AvatarTable>("tables/avatars.json");
+  return avatars;
+}
+
 }  // namespace
 
 Picture Avatar(std::string_view name) {
-  using Table = std::map<std::string, std::string, std::less<>>;
-  static const auto avatars = LoadTable<Table>("tables/avatars.json");
-  const auto found = avatars.find(name);
-  return Picture::Load(found != avatars.end() ? found->second : avatars.at("Avatar01"));
+  const auto found = Avatars().find(name);
+  return Picture::Load(found != Avatars().end() ? found->second : Avatars().at("Avatar01"));
 }
 
+bool HasAvatar(std::string_view name) { return Avatars().contains(name); }
+
 Picture Frame(std::string_view name) { return Find("frames", name, "Frame01"); }
+void DressFrame(Rig& frame, std::string_view name) {
+  frame.SetSkin(frame.HasSkin(name) ? name : "Frame01");
+}
+
 Picture Theme(std::string_view name) { return Find("themes", name, "Theme1"); }
 
 Picture Theme(std::string_view name, ThemeItem item) {

@@ -18,6 +18,7 @@ constexpr const char* kTables[] = {
     "CREATE TABLE IF NOT EXISTS statistics(player TEXT, name TEXT, period TEXT,"
     " value INTEGER NOT NULL, reached INTEGER NOT NULL, PRIMARY KEY(player, name))",
     "CREATE TABLE IF NOT EXISTS friends(player TEXT, friend TEXT, PRIMARY KEY(player, friend))",
+    "CREATE TABLE IF NOT EXISTS avatars(player TEXT PRIMARY KEY, url TEXT NOT NULL)",
 };
 
 struct Settings {
@@ -74,6 +75,12 @@ std::string AccountStore::FindOrCreate(const std::string& credential) {
   return player;
 }
 
+std::optional<std::string> AccountStore::Find(const std::string& credential) {
+  const auto known = _database.Run("SELECT id FROM accounts WHERE credential = ?", {credential});
+  if (known.empty()) return std::nullopt;
+  return known.front().Text(0);
+}
+
 AccountProfile AccountStore::Profile(const std::string& player) {
   AccountProfile profile;
   profile.playerId = Utf8::Sanitise(player);
@@ -82,6 +89,9 @@ AccountProfile AccountStore::Profile(const std::string& player) {
     profile.displayName = Utf8::Sanitise(row.Text(0));
     profile.created = DateTime::Parse(row.Text(1)).value_or(DateTime());
   }
+  for (const SqlRow& row : _database.Run("SELECT url FROM avatars WHERE player = ?", {player})) {
+    profile.avatarUrl = Utf8::Sanitise(row.Text(0));
+  }
   for (const SqlRow& row :
        _database.Run("SELECT name, value, period FROM statistics WHERE player = ?", {player})) {
     if (row.Text(2) == PeriodOf(row.Text(0))) profile.statistics[row.Text(0)] = ValueOf(row);
@@ -89,8 +99,20 @@ AccountProfile AccountStore::Profile(const std::string& player) {
   return profile;
 }
 
-void AccountStore::SetDisplayName(const std::string& player, const std::string& name) {
-  _database.Run("UPDATE accounts SET display_name = ? WHERE id = ?", {name, player});
+bool AccountStore::SetDisplayName(const std::string& player, const std::string& name) {
+  bool free = true;
+  _database.Transaction([&] {
+    free =
+        name.empty() ||
+        _database.Run("SELECT 1 FROM accounts WHERE display_name = ? AND id != ?", {name, player})
+            .empty();
+    if (free) _database.Run("UPDATE accounts SET display_name = ? WHERE id = ?", {name, player});
+  });
+  return free;
+}
+
+void AccountStore::SetAvatarUrl(const std::string& player, const std::string& url) {
+  _database.Run("REPLACE INTO avatars VALUES(?, ?)", {player, url});
 }
 
 CloudData AccountStore::Data(const std::string& player) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,14 @@ class AccountStore {
 
   /// The id of the player who logs in with `credential`.
   std::string FindOrCreate(const std::string& credential);
+  /// The id of the player who logs in with `credential`, if there is one.
+  std::optional<std::string> Find(const std::string& credential);
 
   AccountProfile Profile(const std::string& player);
-  void SetDisplayName(const std::string& player, const std::string& name);
+  /// False, and nothing changed, when another account holds exactly that name.
+  bool SetDisplayName(const std::string& player, const std::string& name);
+
+  void SetAvatarUrl(const std::string& player, const std::string& url);
 
   CloudData Data(const std::string& player);
   CloudData PublicData(const std::string& player);

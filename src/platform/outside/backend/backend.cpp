@@ -8,6 +8,7 @@
 #include "platform/outside/backend/device_id.h"
 #include "platform/outside/service_log.h"
 #include "platform/storage/damaged_file.h"
+#include "platform/outside/social/social.h"
 #include "platform/storage/data_folder.h"
 
 namespace roost::Backend {
@@ -95,17 +96,56 @@ void LoginWithDevice(OnResult<AccountProfile> onResult, OnError onError) {
   Send("LoginWithDevice", {}, login, onError);
 }
 
+void LoginWithSocial(std::string token, std::string titleId, OnResult<SocialLogin> onResult,
+                     OnError onError) {
+  const auto login = [=]() -> Action {
+    const std::string identity = Social::IdentityOf(token);
+    if (identity.empty())
+      return [onError] { Call(onError, "The social network refused the token"); };
+    const std::string credential = "social:" + identity;
+    const bool known = Store().Find(credential).has_value();
+    player = Store().FindOrCreate(credential);
+    SocialLogin answer{.playerId = player};
+    if (known) answer.profile = Store().Profile(player);
+    return Deliver(onResult, answer);
+  };
+  // The token is a credential, so the log names only the title.
+  Send("LoginWithSocial", {{"titleId", titleId}}, login, onError);
+}
+
+void ForgetCredentials() {
+  Send("ForgetCredentials", {},
+       []() -> Action {
+         player.clear();
+         return {};
+       },
+       {});
+}
+
 void GetProfile(OnResult<AccountProfile> onResult, OnError onError) {
   const auto read = [=] { return Deliver(onResult, store->Profile(player)); };
   SendLoggedIn("GetProfile", {}, read, onError);
 }
 
 void UpdateDisplayName(std::string name, Action onDone, OnError onError) {
-  const auto write = [=] {
-    store->SetDisplayName(player, name);
-    return onDone;
+  const auto write = [=]() -> Action {
+    if (store->SetDisplayName(player, name)) return onDone;
+    return [onError] { Call(onError, "Another player has that name"); };
   };
   SendLoggedIn("UpdateDisplayName", {{"name", name}}, write, onError);
+}
+
+void UpdateAvatarUrl(std::string url, Action onDone, OnError onError) {
+  const auto write = [=] {
+    store->SetAvatarUrl(player, url);
+    return onDone;
+  };
+  SendLoggedIn("UpdateAvatarUrl", {{"url", url}}, write, onError);
+}
+
+void GetAccountInfo(OnResult<AccountProfile> onResult, OnError onError) {
+  const auto read = [=] { return Deliver(onResult, store->Profile(player)); };
+  SendLoggedIn("GetAccountInfo", {}, read, onError);
 }
 
 void UpdateUserData(CloudData data, Action onDone, OnError onError) {

@@ -23,8 +23,20 @@ void UseFile(std::string path);
 /// Logs in as this install, and creates its account if there is none.
 void LoginWithDevice(OnResult<AccountProfile> onResult, OnError onError);
 
+/// Logs in as the social identity that holds `token`, and creates its account if there is none.
+/// `titleId` names the game at the backend.
+void LoginWithSocial(std::string token, std::string titleId, OnResult<SocialLogin> onResult,
+                     OnError onError);
+/// Ends the login: every later request fails until the next.
+void ForgetCredentials();
+
 void GetProfile(OnResult<AccountProfile> onResult, OnError onError);
+/// Refused when another account holds exactly that name.
 void UpdateDisplayName(std::string name, Action onDone, OnError onError);
+
+void UpdateAvatarUrl(std::string url, Action onDone, OnError onError);
+/// The player's own account, picture address included.
+void GetAccountInfo(OnResult<AccountProfile> onResult, OnError onError);
 
 /// Replaces the given keys and leaves the others.
 void UpdateUserData(CloudData data, Action onDone, OnError onError);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/core/date_time.h"
@@ -16,6 +17,8 @@ struct AccountProfile {
   /// Empty until the player has chosen one.
   std::string displayName;
   DateTime created;
+  /// Where the player's picture is; empty until they have given one.
+  std::string avatarUrl;
   std::map<std::string, int> statistics;
 
   /// 0 for a statistic that was never submitted.
@@ -23,6 +26,13 @@ struct AccountProfile {
     const auto found = statistics.find(name);
     return found == statistics.end() ? 0 : found->second;
   }
+};
+
+/// The answer to a login with a social identity.
+struct SocialLogin {
+  std::string playerId;
+  /// Absent exactly when the login created the account.
+  std::optional<AccountProfile> profile;
 };
 
 /// One row of a board.

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "data/player/user_data.h"
+#include "economy/quiet_home.h"
+#include "online/backend/play_fab_manager.h"
+#include "online/card/popup_edit_profile.h"
+#include "online/card/popup_profile.h"
+#include "online/profile/profile_player_manager.h"
+#include "online/profile/string_help.h"
+#include "platform/outside/backend/account_store.h"
+#include "platform/ui/text_input.h"
+#include "support/temp_folder.h"
+
+namespace roost {
+namespace {
+
+using testing::HasSubstr;
+
+class ProfileCard : public testing::Test {
+ protected:
+  /// Opens the editor from the home screen's avatar, as a player who never saved a profile.
+  void OpenEditor() {
+    ReachQuietHome(game, 25);
+    ASSERT_TRUE(
+        Play(game, "press HomeManager.OnClickProfilePlayer\n until popup Popup_EditProfile"));
+  }
+
+  void TypeName(const std::string& name) {
+    const Node& field = *Popup_EditProfile::Instance().GetNode().Find("nameField");
+    game.Tap(field.WorldRect().Center());
+    ASSERT_TRUE(Play(game, "type " + name + "\n wait 0.2"));
+  }
+
+  std::string Texts() { return game.Execute("state")["texts"].ToString(); }
+  static UserDataProfile& Profile() { return ProfilePlayerManager::Instance().userProfile; }
+
+  TempFolder temp;
+  Driver game{{.backend = temp.File("backend.db")}};
+};
+
+TEST_F(ProfileCard, SavesANameAvatarAndFrameThatOtherPlayersThenSee) {
+  OpenEditor();
+  TypeName("Robin");
+  // The fifth avatar is open from level 3; on the frame tab, the second from level 20.
+  ASSERT_TRUE(
+      Play(game,
+           "press Profile_ChosseBtn.OnClick 4\n press Popup_EditProfile.OnClickTabButton 1\n"
+           " wait 0.2\n press Profile_ChosseBtn.OnClick 1\n"
+           " press Popup_EditProfile.OnClickSaveProfileBtn\n until popup Popup_Profile\n wait 1"));
+  EXPECT_EQ(Profile().VisibleName(), "Robin");
+  EXPECT_EQ(std::tie(Profile().avatar, Profile().frame), std::tuple("Avatar05", "Frame02"));
+  EXPECT_TRUE(UserData::Performance.IsProfileSaved);
+  EXPECT_THAT(Texts(), HasSubstr("Robin"));
+
+  AccountStore backend(temp.File("backend.db"));
+  const std::string packed = backend.Profile(PlayFabManager::Instance().myID).displayName;
+  EXPECT_EQ(StringHelp::GetNameInGame(packed), "Robin");
+  EXPECT_EQ(StringHelp::GetAvatarInGame(packed), "Avatar05");
+  EXPECT_EQ(StringHelp::GetFrameInGame(packed), "Frame02");
+
+  // Once saved, the home avatar opens the card itself.
+  ASSERT_TRUE(Play(game,
+                   "press Popup_Profile.Close\n wait 1\n press HomeManager.OnClickProfilePlayer\n"
+                   " until popup Popup_Profile"));
+}
+
+TEST_F(ProfileCard, RefusesANameThatBreaksTheRulesOrThatAnotherPlayerHolds) {
+  OpenEditor();
+  const std::string before = Profile().playerName;
+  struct Case {
+    const char* typed;
+    const char* toast;
+  };
+  for (const auto& [typed, toast] :
+       {Case{"Bo", "3 to 9 characters"}, Case{"Robin Hood", "3 to 9"}}) {
+    TypeName(typed);
+    ASSERT_TRUE(Play(game, "press Popup_EditProfile.OnClickSaveProfileBtn\n wait 0.3"));
+    EXPECT_THAT(Texts(), HasSubstr(toast)) << typed;
+  }
+  TypeName("Robin#1");
+  EXPECT_EQ(Popup_EditProfile::Instance().PlayerName(), "") << "the field takes no such character";
+
+  // Another account already holds the very name that this save would send.
+  AccountStore others(temp.File("backend.db"));
+  others.SetDisplayName(
+      others.FindOrCreate("other"),
+      StringHelp::GetNameToSave("Robin", Profile().avatar, Profile().frame, Profile().theme,
+                                Profile().firstTryWinCount, Profile().areaCompleteCount,
+                                Profile().costumeOwnerCount));
+  TypeName("Robin");
+  ASSERT_TRUE(Play(game, "wait 3\n press Popup_EditProfile.OnClickSaveProfileBtn\n wait 0.4"));
+  EXPECT_THAT(Texts(), HasSubstr("Another player has that name"));
+  EXPECT_EQ(Profile().playerName, before);
+  EXPECT_TRUE(Popup_EditProfile::IsOpen());
+  EXPECT_FALSE(UserData::Performance.IsProfileSaved);
+}
+
+}  // namespace
+}  // namespace roost

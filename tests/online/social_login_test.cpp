@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "data/player/player_data.h"
+#include "economy/quiet_home.h"
+#include "online/backend/play_fab_manager.h"
+#include "online/social/facebook_login_manager.h"
+#include "online/social/popup_acount.h"
+#include "platform/core/format.h"
+#include "platform/outside/backend/account_store.h"
+#include "platform/outside/social/local_social_login.h"
+#include "platform/scene/stage.h"
+#include "support/temp_folder.h"
+
+namespace roost {
+namespace {
+
+using testing::HasSubstr;
+
+class SocialLogin : public testing::Test {
+ protected:
+  /// A game of its own on the shared backend, at that level with those coins.
+  Driver Game(const std::string& folder) {
+    return Driver({.data = temp.File(folder), .backend = temp.File("backend.db")});
+  }
+
+  static void Arrive(Driver& game, int level, int coins) {
+    ASSERT_TRUE(Play(game, Format("pref TotalCoin {0}", coins)));
+    ReachQuietHome(game, level);
+  }
+
+  static void PressLogIn(Driver& game) {
+    ASSERT_TRUE(
+        Play(game,
+             "press HomeManager.OnCLickSetting\n until button PopupSetting.OnClickSaveProgress\n"
+             " press PopupSetting.OnClickSaveProgress\n wait 0.5"));
+  }
+
+  /// Logs in from the settings with `name` on the network's sheet.
+  static void LogInAs(Driver& game, const std::string& name) {
+    PressLogIn(game);
+    ASSERT_TRUE(Play(game, "until button LocalSocialLogin.LogIn"));
+    const Node& field =
+        *Stage::Persistent().FindInChildren<LocalSocialLogin>()->GetNode().Find("name");
+    game.Tap(field.WorldRect().Center());
+    ASSERT_TRUE(Play(game, "type " + name + "\n press LocalSocialLogin.LogIn\n wait 3"));
+  }
+
+  static std::string Texts(Driver& game) { return game.Execute("state")["texts"].ToString(); }
+
+  TempFolder temp;
+};
+
+TEST_F(SocialLogin, TheSecondGameChoosesBetweenItsProgressAndTheFirstOnes) {
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver first = Game("first");
+    Arrive(first, 30, 4321);
+    LogInAs(first, "Robin");
+    // A new account holds nothing, so the device's progress goes up without a question.
+    EXPECT_THAT(Texts(first), HasSubstr("Logged in!"));
+    EXPECT_TRUE(FacebookLoginManager::isLogin);
+    EXPECT_FALSE(PopupAcount::IsOpen());
+  }));
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver second = Game("second");
+    Arrive(second, 25, 100);
+    LogInAs(second, "Robin");
+    ASSERT_TRUE(Play(second, "until button PopupAcount.AcceptGetData"));
+    const std::string texts = Texts(second);
+    EXPECT_THAT(texts, HasSubstr("Level 30"));
+    EXPECT_THAT(texts, HasSubstr("4,321"));
+    EXPECT_THAT(texts, HasSubstr("Level 25"));
+    ASSERT_TRUE(Play(second, "press PopupAcount.AcceptGetData\n wait 3\n until screen Home"));
+    EXPECT_EQ(PlayerData::HighestLevel.Get(), 30);
+    EXPECT_EQ(PlayerData::TotalCoin.Get(), 4321);
+  }));
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver third = Game("third");
+    Arrive(third, 22, 700);
+    LogInAs(third, "Robin");
+    ASSERT_TRUE(Play(third,
+                     "until button PopupAcount.DontAcceptGetData\n"
+                     " press PopupAcount.DontAcceptGetData\n wait 2"));
+    EXPECT_EQ(PlayerData::HighestLevel.Get(), 22);
+    const CloudData kept =
+        AccountStore(temp.File("backend.db")).Data(PlayFabManager::Instance().myID);
+    EXPECT_EQ(kept.at(Const::KEY_LEVEL), "22");
+  }));
+}
+
+TEST_F(SocialLogin, AFailedOrCancelledLoginKeepsTheDeviceAccount) {
+  Driver game = Game("only");
+  Arrive(game, 25, 100);
+  const std::string deviceId = PlayFabManager::Instance().myID;
+  ASSERT_TRUE(Play(game, "service social fail"));
+  PressLogIn(game);
+  EXPECT_THAT(Texts(game), HasSubstr("The login did not work"));
+  ASSERT_TRUE(Play(game, "service social ok\n wait 3"));
+  PressLogIn(game);
+  ASSERT_TRUE(Play(game, "press LocalSocialLogin.Cancel\n wait 2"));
+  EXPECT_EQ(PlayFabManager::Instance().myID, deviceId);
+  EXPECT_FALSE(FacebookLoginManager::isLogin);
+}
+
+}  // namespace
+}  // namespace roost
