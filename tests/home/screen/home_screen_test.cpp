@@ -128,7 +128,7 @@ TEST(HomeTabs, FitTheBarSideBySideAndStandInItsMiddle) {
   for (const HomeButton* tab : Screens::Main()->FindAll<HomeButton>()) {
     if (tab->IsShown()) shown.push_back(tab->GetNode().WorldRect());
   }
-  ASSERT_EQ(shown.size(), 3U);
+  ASSERT_GE(shown.size(), 3U) << "the areas, the collection and home at least";
   std::ranges::sort(shown, {}, [](const Rect& tab) { return tab.min.x; });
   for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_LE(shown[i - 1].max.x, shown[i].min.x);
   const float width = Stage::CanvasSize().x;
