@@ -3,6 +3,7 @@
 #include "data/player/player_data.h"
 #include "events/gifts/gifts_manager.h"
 #include "events/gifts/popup_daily_gift.h"
+#include "events/gifts/popup_weekly_gifts.h"
 #include "platform/layout/binder.h"
 
 namespace roost {
@@ -25,6 +26,8 @@ void GiftHomeIcon::Open() const {
   switch (_gift) {
     case Gift::Daily:
       return PopupDailyGift::Instance().Open();
+    case Gift::Weekly:
+      return PopupWeeklyGifts::Instance().Open();
   }
 }
 
@@ -32,6 +35,8 @@ bool GiftHomeIcon::HasGift() const {
   switch (_gift) {
     case Gift::Daily:
       return !GiftsManager::IsFirstOpenGift();
+    case Gift::Weekly:
+      return GiftsManager::CanClaimGiftWeeklyGift() || GiftsManager::CanClaimGiftBox();
   }
   return false;
 }

@@ -8,7 +8,7 @@ namespace roost {
 /// while something there is free to take.
 class GiftHomeIcon : public Component {
  public:
-  enum class Gift { Daily };
+  enum class Gift { Daily, Weekly };
 
  private:
   void Bind(Binder& bind) override;

@@ -1,11 +1,11 @@
 #include "events/gifts/popup_daily_gift.h"
 
 #include "data/config/app_config.h"
-#include "data/player/player_data.h"
 #include "data/sound/sound_manager.h"
 #include "economy/balances/currency_controller.h"
 #include "economy/balances/owed_rewards.h"
 #include "events/gifts/anim_gift_controller.h"
+#include "events/gifts/gift_grants.h"
 #include "events/gifts/gift_type.h"
 #include "events/gifts/gifts_manager.h"
 #include "framework/action_event.h"
@@ -120,16 +120,7 @@ Action PopupDailyGift::Pay(int index) {
     const Debt debt = OwedRewards::Record({REWARDGAINTYPE::Coins, CoinReward()});
     return [debt] { CurrencyController::InitCoin(debt); };
   }
-  switch (kind) {
-    case GiftType::BACK:
-      PlayerData::RedoNumber.Add(1);
-      break;
-    case GiftType::HINT:
-      PlayerData::HintNumber.Add(1);
-      break;
-    default:
-      PlayerData::BranchNumber.Add(1);
-  }
+  GiftGrants::AddBooster(kind, 1);
   const Picture icon =
       static_cast<int>(kind) < std::ssize(_icons) ? _icons[static_cast<int>(kind)] : Picture();
   return Owned(
