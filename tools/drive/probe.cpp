@@ -1,6 +1,7 @@
 #include "drive/probe.h"
 
 #include "drive/board_probe.h"
+#include "drive/quest_probe.h"
 #include "framework/popups/popup_manager.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
@@ -87,6 +88,7 @@ Json DescribeState() {
                             {"texts", ListOf(VisibleTexts())},
                             {"buttons", buttons}};
   if (const Json board = DescribeBoard(); !board.IsNull()) state.Set("board", board);
+  if (const Json quests = DescribeQuestBook(); !quests.IsNull()) state.Set("quests", quests);
   return state;
 }
 

@@ -15,12 +15,16 @@
 #include "economy/offers/lives/popup_live_refill.h"
 #include "economy/offers/packs/offer_packs.h"
 #include "economy/rewards/free_coins/popup_coin_reward.h"
+#include "events/achievements/achiviement.h"
+#include "events/quest_book/popup_quest.h"
+#include "events/quest_book/tab_archievement.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/popups/popup_internet_required.h"
 #include "framework/screens/manager.h"
 #include "framework/toasts/noti.h"
 #include "home/screen/button_home_system.h"
+#include "home/screen/ui_home_controller.h"
 #include "home/screen/ui_home_manager.h"
 #include "level/intros/mode_cards.h"
 #include "level/intros/popup_hidden_birds.h"
@@ -78,7 +82,7 @@ void HomeManager::Bind(Binder& bind) {
   bind.Handler("OnClickExtraLives", [] { PopupExtraLives::Instance().Show(); });
   bind.Handler("OnShowSellPack", [] { PopupPack::Instance().Show(); });
   bind.Handler("OpenAdventure", [] { PopupEventAdventure::Instance().Show(); });
-  // TODO(PopupQuest): OnClickNearestQuest opens the quest tab at the nearest achievement.
+  bind.Handler("OnClickNearestQuest", &HomeManager::OnClickNearestQuest);
   // TODO(Popup_Profile): OnClickProfilePlayer opens the profile card or its editor.
   // TODO(BonusModeController): OnClickLevelBonus opens the next bonus game's introduction.
   // TODO(PopupStartGoldenPass): OnClickVipPass opens the pass, after a login check.
@@ -86,6 +90,19 @@ void HomeManager::Bind(Binder& bind) {
   // TODO(SkywardController): OnClickPopupSkyward stacks the balloon race, after a login check.
   // TODO(PopupNotiEvent): OnClickNotiEvent opens the event notice.
   // TODO(PopupPackEvent): OnShowEventPack opens the seasonal packs.
+}
+
+void HomeManager::OnClickNearestQuest() {
+  if (UIHomeManager::Instance().IsTutorialUp()) return;
+  const UiHomeController* home = GetNode().FindInChildren<UiHomeController>();
+  const Achiviement* nearest = home ? home->NearestAchievement() : nullptr;
+  if (!nearest) return;
+  const Achiviement entry = *nearest;
+  ActionEvent::OnExitAllPopup(ButtonType::Quest);
+  ActionEvent::OnChangePopup(ButtonType::Quest);
+  PopupQuest& book = PopupQuest::Instance();
+  book.OnClickChangeTab(TABPOPUP::Achievement);
+  book.GetTabArchievement().GetAchievementItem(entry);
 }
 
 void HomeManager::OnFirstActive() {

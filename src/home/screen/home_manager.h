@@ -20,6 +20,8 @@ class HomeManager : public SingletonComponent<HomeManager> {
   void ClickOnCoinReward();
   void OnClickBrilliance();
   void OnClickMyBird();
+  /// Opens the quest book at the achievement that the home widget shows.
+  void OnClickNearestQuest();
 
   /// Now and then offers the pack that would help the player most.
   void ShowSpecialPopup();

@@ -5,6 +5,7 @@
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
 #include "economy/balances/currency_controller.h"
+#include "events/quest_book/nearest_quest.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/screens/manager.h"
@@ -31,6 +32,7 @@ void UIHomeManager::Bind(Binder& bind) {
   bind.Field("shopHolder", _shopHolder);
   bind.Field("coinRewardHolder", _coinRewardHolder);
   bind.Field("notiViewArea", _notiViewArea);
+  bind.Field("nearestQuest", _nearestQuest);
 }
 
 void UIHomeManager::OnCreate() {
@@ -75,13 +77,14 @@ void UIHomeManager::SetNotiViewArea() {
 }
 
 void UIHomeManager::MoveInIcon(float delay) {
-  // TODO(NearestQuest): reset the nearest achievement's widget, which MoveOutIcon shrinks away.
+  if (_nearestQuest) _nearestQuest->Reset();
   ActiveBalance();
   ActionEvent::OnMoveBalance(delay);
   _slide.MoveIn(delay);
 }
 
 void UIHomeManager::MoveOutIcon(Action callBack) {
+  if (_nearestQuest) _nearestQuest->SetScale(0, 0, 0);
   ActionEvent::OnActiveBalanceG(false);
   _slide.MoveOut(std::move(callBack));
 }

@@ -6,6 +6,7 @@
 namespace roost {
 
 class Label;
+class NearestQuest;
 
 /// The home screen's HUD: its texts, its gated icons, its slide in and out, and the flags that say
 /// whether the screen takes taps.
@@ -52,6 +53,7 @@ class UIHomeManager : public SingletonComponent<UIHomeManager> {
   Ref<Node> _shopHolder;
   Ref<Node> _coinRewardHolder;
   Ref<Node> _notiViewArea;
+  Ref<NearestQuest> _nearestQuest;
 };
 
 }  // namespace roost
