@@ -78,6 +78,12 @@ TEST_F(QuestBook, ATaskPaysOnceWhenCompleteAndSinksBelowTheOthers) {
   EXPECT_FALSE(QuestManager::CompleteQuest());
   EXPECT_FALSE(Play(game, "press QuestItem.OnClickClaim")) << "the claimed row shows no claim";
   EXPECT_EQ(Coins() - coins, Pay());
+
+  // Midnight under the open book: the claimed task starts again, and its row shows that.
+  ASSERT_TRUE(Play(game, "clock 86400\n wait 1"));
+  EXPECT_FALSE(QuestManager::userDataQuest.GetQuest(Const::QUEST_USE_UNDO)->isReceived);
+  EXPECT_FALSE(Play(game, "expect text Claimed"));
+  EXPECT_TRUE(Play(game, "expect text 0/1"));
 }
 
 TEST_F(QuestBook, AnAchievementTierRaisesItsTargetAndTheRowAsksForMore) {

@@ -61,6 +61,11 @@ void QuestItem::Display() {
   if (IsReceived()) _questIcon->SetValueCanvasGr(true);
 }
 
+void QuestItem::Redisplay() {
+  _questIcon->SetValueCanvasGr(IsReceived());
+  Display();
+}
+
 void QuestItem::Refresh(const std::string& key) {
   if (key == _key) Display();
 }

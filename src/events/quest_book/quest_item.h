@@ -21,6 +21,9 @@ class QuestItem : public Component {
   bool IsReceived() const;
   QuestRowState State() const;
 
+  /// Shows the entry afresh, as after the new day's reset.
+  void Redisplay();
+
   void OnClickClaim();
   void OnClickConfirm();
 

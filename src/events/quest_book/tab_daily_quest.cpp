@@ -27,6 +27,13 @@ void TabDailyQuest::OnCreate() {
   RefreshNoti();
   ActionEvent::OnNotiQuest.Subscribe(this, &TabDailyQuest::RefreshNoti);
   ActionEvent::OnUpdateOderQuest.Subscribe(this, &TabDailyQuest::SortUpAscending);
+  ActionEvent::OnResetAllQuest.Subscribe(this, &TabDailyQuest::OnNewDay);
+}
+
+void TabDailyQuest::OnNewDay() {
+  for (const Ref<QuestItem>& item : _questItems) item->Redisplay();
+  SortUpAscending();
+  RefreshNoti();
 }
 
 void TabDailyQuest::OnClickSelecTab() {

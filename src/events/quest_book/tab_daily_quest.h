@@ -24,6 +24,8 @@ class TabDailyQuest : public TabButtonBase {
  private:
   void Bind(Binder& bind) override;
   void OnCreate() override;
+  /// At midnight the list starts afresh under the open book.
+  void OnNewDay();
 
   Template _row;
   Ref<ScrollView> _scrollRect;
