@@ -1,7 +1,7 @@
 #include "drive/probe.h"
 
 #include "drive/board_probe.h"
-#include "drive/quest_probe.h"
+#include "drive/event_probe.h"
 #include "framework/popups/popup_manager.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
@@ -89,6 +89,7 @@ Json DescribeState() {
                             {"buttons", buttons}};
   if (const Json board = DescribeBoard(); !board.IsNull()) state.Set("board", board);
   if (const Json quests = DescribeQuestBook(); !quests.IsNull()) state.Set("quests", quests);
+  if (const Json wheel = DescribeLuckyWheel(); !wheel.IsNull()) state.Set("wheel", wheel);
   return state;
 }
 

@@ -33,6 +33,7 @@ void UIHomeManager::Bind(Binder& bind) {
   bind.Field("coinRewardHolder", _coinRewardHolder);
   bind.Field("notiViewArea", _notiViewArea);
   bind.Field("nearestQuest", _nearestQuest);
+  bind.Field("luckyWheelHolder", _luckyWheelHolder);
 }
 
 void UIHomeManager::OnCreate() {
@@ -48,7 +49,7 @@ void UIHomeManager::OnFirstActive() {
   _coinRewardHolder->SetActive(AppConfig::UnlockShop());
   // TODO(EventSaveBird): show its widget from AppConfig::UnlockCoinReward, and slide it with the
   // rest.
-  // TODO(PopupLuckyWheel): show its icon from AppConfig::UnlockEventSaveBird.
+  _luckyWheelHolder->SetActive(AppConfig::UnlockEventSaveBird());
   // TODO(IconEventBase): SpwamIconEvent places a live event's icon on the play panel.
   // TODO(PopupProfile): HandleMyBirdHand points at the collection tab.
   // TODO(Popup_Profile): ChangeAvatar dresses the profile button from ProfilePictures.

@@ -54,6 +54,7 @@ class UIHomeManager : public SingletonComponent<UIHomeManager> {
   Ref<Node> _coinRewardHolder;
   Ref<Node> _notiViewArea;
   Ref<NearestQuest> _nearestQuest;
+  Ref<Node> _luckyWheelHolder;
 };
 
 }  // namespace roost

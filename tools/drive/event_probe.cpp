@@ -1,5 +1,6 @@
-#include "drive/quest_probe.h"
+#include "drive/event_probe.h"
 
+#include "events/lucky_wheel/popup_lucky_wheel.h"
 #include "events/quest_book/achievement_item.h"
 #include "events/quest_book/popup_quest.h"
 #include "events/quest_book/quest_item.h"
@@ -30,6 +31,14 @@ Json DescribeQuestBook() {
   if (book->CurrentTab() == TABPOPUP::Achievement)
     return RowsOf(book->GetTabArchievement().Items());
   return RowsOf(book->GetTabDailyQuest().Items());
+}
+
+Json DescribeLuckyWheel() {
+  const PopupLuckyWheel* wheel = PopupLuckyWheel::Find();
+  if (!wheel) return {};
+  Json ids = Json::Array();
+  for (const LuckyWheelReward& slot : wheel->Slots()) ids.Add(slot.id);
+  return ids;
 }
 
 }  // namespace roost

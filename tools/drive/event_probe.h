@@ -8,4 +8,8 @@ namespace roost {
 /// with its name, its progress and whether it can be claimed. Null while the book is not shown.
 Json DescribeQuestBook();
 
+/// What `state` answers under "wheel": the ids of the lucky wheel's slots in their order on the
+/// wheel. Null while the wheel is not shown.
+Json DescribeLuckyWheel();
+
 }  // namespace roost
