@@ -5,6 +5,7 @@
 #include "drive/collection_probe.h"
 #include "events/bird_race/popup_bull_seye.h"
 #include "events/bird_race/rating_bull_seye.h"
+#include "drive/event_probe.h"
 #include "framework/popups/popup_manager.h"
 #include "online/ranking/popup_leader_board.h"
 #include "platform/scene/screens.h"
@@ -118,6 +119,8 @@ Json DescribeState() {
   if (const PopupBullSeye* race = PopupBullSeye::Find()) state.Set("race", DescribeRace(*race));
   if (const Json bonus = DescribeBonus(); !bonus.IsNull()) state.Set("bonus", bonus);
   if (const Json ranks = DescribeRanks(); !ranks.IsNull()) state.Set("ranks", ranks);
+  if (const Json quests = DescribeQuestBook(); !quests.IsNull()) state.Set("quests", quests);
+  if (const Json wheel = DescribeLuckyWheel(); !wheel.IsNull()) state.Set("wheel", wheel);
   return state;
 }
 

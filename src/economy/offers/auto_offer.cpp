@@ -12,6 +12,7 @@
 #include "economy/offers/gifts/popup_gift_away.h"
 #include "economy/rewards/free_coins/popup_coin_reward.h"
 #include "events/icons/event_unlocks.h"
+#include "events/lucky_wheel/popup_lucky_wheel.h"
 #include "framework/global_setting.h"
 #include "framework/toasts/noti.h"
 #include "home/decoration/chapters/chapter_manager.h"
@@ -88,7 +89,10 @@ bool HandleFeatureShown() {
     return true;
   }
   // TODO(PopupEventOpenChest): open the save-the-birds chest once it is full.
-  // TODO(PopupLuckyWheel): open the wheel while it has its dot, once a level has been played.
+  if (!GlobalSetting::FirstOpen && GameConfig::HasNotiLuckyWheel) {
+    PopupLuckyWheel::Instance().Open(false);
+    return true;
+  }
   if (AppConfig::UnlockCoinReward() && GameConfig::HasNotiCoinReward) {
     PopupCoinReward::Instance().Open();
     return true;

@@ -74,6 +74,7 @@ struct DailyGiftData {
   /// Each `GiftType` once, in any order. A box holds the one at its index.
   std::vector<int> GiftNumbers{0, 1, 2, 3};
 
+  bool IsOpened(int box) const { return IsClaimed(dataGift, box); }
   int OpenedBoxes() const;
 
   JSON_MEMBERS(dataGift, GiftNumbers)

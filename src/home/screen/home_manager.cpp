@@ -19,12 +19,16 @@
 #include "events/bird_race/data_bird_race_manager.h"
 #include "events/bird_race/popup_bull_seye.h"
 #include "events/bird_race/popup_play_bull_seye.h"
+#include "events/achievements/achiviement.h"
+#include "events/quest_book/popup_quest.h"
+#include "events/quest_book/tab_archievement.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/popups/popup_internet_required.h"
 #include "framework/screens/manager.h"
 #include "framework/toasts/noti.h"
 #include "home/screen/button_home_system.h"
+#include "home/screen/ui_home_controller.h"
 #include "home/screen/ui_home_manager.h"
 #include "level/intros/mode_cards.h"
 #include "level/intros/popup_hidden_birds.h"
@@ -87,10 +91,10 @@ void HomeManager::Bind(Binder& bind) {
   bind.Handler("OnClickExtraLives", [] { PopupExtraLives::Instance().Show(); });
   bind.Handler("OnShowSellPack", [] { PopupPack::Instance().Show(); });
   bind.Handler("OpenAdventure", [] { PopupEventAdventure::Instance().Show(); });
-  // TODO(PopupQuest): OnClickNearestQuest opens the quest tab at the nearest achievement.
   bind.Handler("OnClickLevelBonus", &HomeManager::OnClickLevelBonus);
   bind.Optional("levelBonusHolder", _levelBonusHolder);
   bind.Handler("OnClickProfilePlayer", &HomeManager::OnClickProfilePlayer);
+  bind.Handler("OnClickNearestQuest", &HomeManager::OnClickNearestQuest);
   // TODO(PopupStartGoldenPass): OnClickVipPass opens the pass, after a login check.
   bind.Handler("OnClickBirdRace", &HomeManager::OnClickBirdRace);
   // TODO(SkywardController): OnClickPopupSkyward stacks the balloon race, after a login check.
@@ -102,6 +106,19 @@ void HomeManager::OnClickProfilePlayer() {
   if (UIHomeManager::Instance().IsTutorialShown) return;
   if (!UserData::Performance.IsProfileSaved) return Popup_EditProfile::Instance().Show();
   Popup_Profile::Instance().Show(ProfilePlayerManager::Instance().userProfile, true);
+}
+
+void HomeManager::OnClickNearestQuest() {
+  if (UIHomeManager::Instance().IsTutorialUp()) return;
+  const UiHomeController* home = GetNode().FindInChildren<UiHomeController>();
+  const Achiviement* nearest = home ? home->NearestAchievement() : nullptr;
+  if (!nearest) return;
+  const Achiviement entry = *nearest;
+  ActionEvent::OnExitAllPopup(ButtonType::Quest);
+  ActionEvent::OnChangePopup(ButtonType::Quest);
+  PopupQuest& book = PopupQuest::Instance();
+  book.OnClickChangeTab(TABPOPUP::Achievement);
+  book.GetTabArchievement().GetAchievementItem(entry);
 }
 
 void HomeManager::OnFirstActive() {

@@ -28,6 +28,8 @@ class HomeManager : public SingletonComponent<HomeManager> {
   void OnClickLevelBonus();
   /// Opens the player's profile card; the editor, until they have saved a profile once.
   void OnClickProfilePlayer();
+  /// Opens the quest book at the achievement that the home widget shows.
+  void OnClickNearestQuest();
 
   /// Now and then offers the pack that would help the player most.
   void ShowSpecialPopup();

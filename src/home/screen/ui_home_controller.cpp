@@ -2,7 +2,10 @@
 
 #include "bonus/bonus_intros.h"
 #include "data/hub/data_manager.h"
+#include "data/player/player_data.h"
 #include "economy/balances/live.h"
+#include "events/achievements/achiviement_manager.h"
+#include "events/quest_book/nearest_quest.h"
 #include "framework/action_event.h"
 #include "framework/toasts/noti.h"
 #include "home/decoration/tasks/popup_task_decor.h"
@@ -17,6 +20,7 @@ namespace roost {
 namespace {
 
 constexpr int kExtraLiveMinutes = 15;
+constexpr int kNearestQuestLevel = 10;
 constexpr float kContinuePointerDelay = 0.5F;
 constexpr float kBuildingPointerDelay = 1;
 constexpr int kBarUnderPointer = 0;
@@ -29,16 +33,30 @@ ROOST_COMPONENT(UiHomeController);
 void UiHomeController::Bind(Binder& bind) {
   bind.Field("attentionTemplate", _attentionTemplate);
   bind.Field("mybirdTrans", _mybirdTrans);
+  bind.Field("nearestQuest", _nearestQuest);
+  bind.Field("nearestQuestHolder", _nearestQuestHolder);
   bind.Handler("OnclickTaskBuilding", &UiHomeController::OnclickTaskBuilding);
   bind.Handler("ExtraLive", &UiHomeController::ExtraLive);
   bind.Handler("ShowTutAttention", &UiHomeController::ShowTutAttention);
   bind.Handler("ShowTutAttentionContinueGamePlay",
                &UiHomeController::ShowTutAttentionContinueGamePlay);
   bind.Handler("ShowTutBuilding1", &UiHomeController::ShowTutBuilding1);
-  // TODO(NearestQuest): from level 10, InitNearestQuest shows the nearest achievement.
   bind.Handler("OnClickPairsOfCard", [] { PopupPairsOfCard::Instance().Show(); });
   bind.Handler("OnClickBirdConnect", [] { PopupBirdConnect::Instance().Show(); });
   // TODO(PopupPackEvent): one handler opens each seasonal pack.
+}
+
+void UiHomeController::InitNearestQuest() {
+  const Achiviement* nearest = PlayerData::HighestLevel.Get() >= kNearestQuestLevel
+                                   ? AchiviementManager::GetNearestAchievement()
+                                   : nullptr;
+  _nearestQuestHolder->SetActive(nearest != nullptr);
+  if (nearest) _nearestQuest->Init(nearest);
+}
+
+const Achiviement* UiHomeController::NearestAchievement() const {
+  if (!_nearestQuestHolder->IsActiveSelf() || !_nearestQuest->Entry()) return nullptr;
+  return &*_nearestQuest->Entry();
 }
 
 void UiHomeController::OnclickTaskBuilding(bool isTutorial) {

@@ -6,6 +6,7 @@
 #include "data/player/player_data.h"
 #include "economy/balances/currency_controller.h"
 #include "events/icons/icon_event_base.h"
+#include "events/quest_book/nearest_quest.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/screens/manager.h"
@@ -61,7 +62,7 @@ void UIHomeManager::OnFirstActive() {
   _coinRewardHolder->SetActive(AppConfig::UnlockShop());
   // TODO(EventSaveBird): show its widget from AppConfig::UnlockCoinReward, and slide it with the
   // rest.
-  // TODO(PopupLuckyWheel): show its icon from AppConfig::UnlockEventSaveBird.
+  _luckyWheelHolder->SetActive(AppConfig::UnlockEventSaveBird());
   for (const Ref<IconEventBase>& icon : _iconEvents) {
     if (icon) icon->SetActive(icon->IsOpen());
   }
@@ -98,13 +99,14 @@ void UIHomeManager::SetNotiViewArea() {
 }
 
 void UIHomeManager::MoveInIcon(float delay) {
-  // TODO(NearestQuest): reset the nearest achievement's widget, which MoveOutIcon shrinks away.
+  if (_nearestQuest) _nearestQuest->Reset();
   ActiveBalance();
   ActionEvent::OnMoveBalance(delay);
   _slide.MoveIn(delay);
 }
 
 void UIHomeManager::MoveOutIcon(Action callBack) {
+  if (_nearestQuest) _nearestQuest->SetScale(0, 0, 0);
   ActionEvent::OnActiveBalanceG(false);
   _slide.MoveOut(std::move(callBack));
 }

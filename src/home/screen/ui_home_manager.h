@@ -13,6 +13,7 @@ class IconEventBase;
 class AnimBase;
 class Image;
 class Label;
+class NearestQuest;
 
 /// The home screen's HUD: its texts, its gated icons, its slide in and out, and the flags that say
 /// whether the screen takes taps.
@@ -74,6 +75,8 @@ class UIHomeManager : public SingletonComponent<UIHomeManager> {
   Ref<Node> _profileHolder;
   Ref<Image> _profileAvatar;
   Ref<AnimBase> _profileFrame;
+  Ref<NearestQuest> _nearestQuest;
+  Ref<Node> _luckyWheelHolder;
 };
 
 }  // namespace roost

@@ -3,6 +3,7 @@
 #include "data/language/game_language.h"
 #include "data/player/player_data.h"
 #include "data/sound/sound_manager.h"
+#include "events/quest_book/complete_quest.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/toasts/noti.h"
@@ -13,6 +14,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/layout/binder.h"
+#include "platform/scene/pool.h"
 
 namespace roost {
 namespace {
@@ -31,6 +33,7 @@ void UIController::Bind(Binder& bind) {
   bind.Field("boosterTrans", _boosterTrans);
   bind.Field("timeWait", _timeWait);
   bind.Field("duration", _duration);
+  bind.Field("achievementBanner", _achievementBanner);
   bind.Handler("RestoreData", &UIController::RestoreData);
 }
 
@@ -40,8 +43,19 @@ void UIController::OnCreate() {
   ActionEvent::OnSuggestBranch.Subscribe(this, &UIController::SuggestBranch);
   ActionEvent::OnSuggestUndo.Subscribe(this, &UIController::SuggestUndo);
   ActionEvent::OnSuggestRandomBooster.Subscribe(this, &UIController::SuggestRandomBooster);
-  // TODO(CompleteQuest): on OnGetUnlockAchievement, add it to Noti::CompleteQuest if that is up;
-  // else spawn the banner under Noti's UnlockAchievementTrans, keep it there and Init it.
+  ActionEvent::OnGetUnlockAchievement.Subscribe(this, &UIController::InitAchievements);
+}
+
+void UIController::InitAchievements(const Achiviement& entry) {
+  if (auto* banner = dynamic_cast<CompleteQuest*>(Noti::CompleteQuest.Get())) {
+    return banner->AddAchievement(entry);
+  }
+  Node& parent = Noti::Instance().UnlockAchievementTrans();
+  auto& banner = Pool::Spawn<CompleteQuest>(_achievementBanner, parent);
+  banner.GetNode().SetScale(1);
+  banner.GetNode().anchoredPosition = {0, 0};
+  Noti::CompleteQuest = banner;
+  banner.Init(&entry);
 }
 
 void UIController::SuggestBranch() {

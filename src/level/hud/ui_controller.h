@@ -6,11 +6,14 @@
 #include "framework/game_types.h"
 #include "framework/singleton.h"
 #include "platform/animation/tween.h"
+#include "platform/layout/template.h"
 
 namespace roost {
 
-/// Suggests boosters by making their buttons throb, and brings a lost level count back from the
-/// leaderboard.
+struct Achiviement;
+
+/// Suggests boosters by making their buttons throb, shows the banner of an achievement reached in
+/// play, and brings a lost level count back from the leaderboard.
 class UIController : public SingletonComponent<UIController> {
  public:
   /// The player has done nothing since the present wait for an idle suggestion began.
@@ -27,6 +30,8 @@ class UIController : public SingletonComponent<UIController> {
   void OnPauseSussgestBooster() { Reset(); }
 
   void RestoreData();
+  /// Shows the banner of a tier just reached, or queues it on the banner that is up.
+  void InitAchievements(const Achiviement& entry);
 
  private:
   void Bind(Binder& bind) override;
@@ -39,6 +44,7 @@ class UIController : public SingletonComponent<UIController> {
 
   /// In the order of `BoosterType`.
   std::vector<Ref<Node>> _boosterTrans;
+  Template _achievementBanner;
   int _timeWait = 15;
   float _duration = 0.3;
   /// The seconds waited.
