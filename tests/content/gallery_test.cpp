@@ -7,6 +7,7 @@
 
 #include "data/language/game_language.h"
 #include "data/language/text_tables.h"
+#include "home/collection/profile_data_so.h"
 #include "platform/layout/template.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/label.h"
@@ -31,6 +32,31 @@ TEST_P(SlowGallery, OpensWithoutAFaultOrAClippedText) {
     for (const Label* label : root.FindAll<Label>()) {
       EXPECT_FALSE(label->IsClipped()) << name << ": " << label->Text();
       EXPECT_FALSE(label->HasMissingGlyph()) << name << ": " << label->Text();
+    }
+  });
+}
+
+TEST_P(SlowGallery, FitsEveryBirdsNameAndTitleWhereverOneIsShown) {
+  Driver game({.language = GetParam()});
+  std::set<std::string> names;
+  std::set<std::string> titles;
+  for (const ProfileData& row : ProfileDataSO::Instance().profileData) {
+    titles.insert(row.ShownTitle());
+    for (int skin = 0; skin < row.SkinCount(); ++skin) names.insert(row.ShownSkinName(skin));
+  }
+  // A label that shows one bird's name in the gallery must have room for the longest of them.
+  WalkGallery(game, [&](const std::string& name, Node& root) {
+    for (Label* label : root.FindAll<Label>()) {
+      const std::string shown = label->Text();
+      const std::set<std::string>* family = names.contains(shown)    ? &names
+                                            : titles.contains(shown) ? &titles
+                                                                     : nullptr;
+      if (!family) continue;
+      for (const std::string& text : *family) {
+        label->SetText(text);
+        EXPECT_FALSE(label->IsClipped()) << name << ": " << text;
+      }
+      label->SetText(shown);
     }
   });
 }

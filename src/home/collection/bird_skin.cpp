@@ -4,6 +4,7 @@
 #include "data/language/game_language.h"
 #include "home/collection/bird_skin_manager.h"
 #include "home/collection/popup_profile.h"
+#include "home/collection/profile_data_so.h"
 #include "home/screen/d_home.h"
 #include "platform/animation/rig.h"
 #include "platform/layout/binder.h"
@@ -43,6 +44,10 @@ void BirdSkin::Bind(Binder& bind) {
   bind.Field("layer", _layer);
   bind.Field("ribbonRed", _ribbonRed);
   bind.Field("ribbonPurple", _ribbonPurple);
+}
+
+std::string BirdSkin::ShownName() const {
+  return ProfileDataSO::Instance().Row(_birdId).ShownSkinName(SkinIndex());
 }
 
 void BirdSkin::Init(BirdData birdSkinData, int birdId, int shard, std::string name,

@@ -20,6 +20,7 @@ class BirdSkin : public Component {
  public:
   /// The display copy: the bird's rig, and the skin's index and rig name.
   BirdData bird;
+  /// The skin's stored English name, which the skin analytics events carry.
   std::string Name;
   std::string SkinName;
   int Shard = 0;
@@ -28,6 +29,8 @@ class BirdSkin : public Component {
 
   int BirdId() const { return _birdId; }
   int SkinIndex() const { return bird.id; }
+  /// The skin's name in the player's language.
+  std::string ShownName() const;
   /// The skin in the record; a blank one, whose changes are dropped, when the record lacks it.
   SkinData& skinData() const;
 

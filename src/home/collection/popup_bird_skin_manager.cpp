@@ -74,7 +74,7 @@ void PopupBirdSkinManager::Show(BirdSkin& card, int birdIndex) {
 void PopupBirdSkinManager::Init() {
   uniqueSkinPrice = GetSkinCost(_skinIndex);
   _birdAnim->SetRig(BirdSkinManager::GetSkeleton(index));
-  _skinNameTxt->SetText(skin->Name);
+  _skinNameTxt->SetText(skin->ShownName());
   _collectPiece->SetText(Format("<sprite=0>{0}/{1}", crownAmount(), uniqueSkinPrice));
   if (PopupProfile* profile = PopupProfile::Find()) {
     _birdAnim->Play(profile->GetAnimRamdom(skin->SkinName), true);

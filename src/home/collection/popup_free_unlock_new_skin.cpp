@@ -77,7 +77,7 @@ void PopupFreeUnlockNewSkin::Open(Action callBack) {
 
   birdIndex = Random::Range(0, WinBird::GetBirdProfileID(PlayerData::HighestLevel.Get()));
   const ProfileData& row = ProfileDataSO::Instance().Row(birdIndex);
-  textBirdSkinName->SetText(birdSkinIndex < row.SkinCount() ? row.birdName[birdSkinIndex] : "");
+  textBirdSkinName->SetText(row.ShownSkinName(birdSkinIndex));
   _bird->SetRig(BirdSkinManager::GetSkeleton(row.id));
   PopupProfile::ChangeSkin(*_bird, _skinName);
 
@@ -141,16 +141,16 @@ void PopupFreeUnlockNewSkin::Close() {
 
 void PopupFreeUnlockNewSkin::Reward() {
   const ProfileData& row = ProfileDataSO::Instance().Row(birdIndex);
-  const std::string shown = birdSkinIndex < row.SkinCount() ? row.birdName[birdSkinIndex] : "";
+  const std::string tracked = row.StoredSkinName(birdSkinIndex);
   if (IsOwned()) {
     RewardGain::AddRewardCollect(
         OwedRewards::Record({REWARDGAINTYPE::ShardToken, kDuplicateTokens}));
     BirdSkinManager::WearSkin(birdIndex, birdSkinIndex);
-    GlobalEventManager::Instance().OnTrackSkinUnlock(shown);
+    GlobalEventManager::Instance().OnTrackSkinUnlock(tracked);
     ActionEvent::OnUnlockNewSkin();
   } else {
     BirdSkinManager::GiveSkin(birdIndex, birdSkinIndex);
-    GlobalEventManager::Instance().OnTrackSkinUnlock(shown);
+    GlobalEventManager::Instance().OnTrackSkinUnlock(tracked);
     ActionEvent::OnShowSkin();
     ActionEvent::OnUnlockNewSkin();
     RewardGain::AddRewardCollect(LevelReward{REWARDGAINTYPE::NewBirdSkin, 1});

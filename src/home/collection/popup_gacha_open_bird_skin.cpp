@@ -182,12 +182,11 @@ void PopupGachaOpenBirdSkin::Reveal() {
   SoundManager::Instance().PlaySfxNoRewind("gift_box");
 
   const int skinIndex = SkinSpin::SkinIndexOf(_skinName);
-  const std::string shown = skinIndex < row.SkinCount() ? row.birdName[skinIndex] : "";
-  _nameLabel->SetText(shown);
+  _nameLabel->SetText(row.ShownSkinName(skinIndex));
   _nameRibbon->SetActive(true);
   DressBird(*_duplicateBird, animations.size() > 1 ? animations[1] : "");
 
-  GlobalEventManager::Instance().OnTrackSkinUnlock(shown);
+  GlobalEventManager::Instance().OnTrackSkinUnlock(row.StoredSkinName(skinIndex));
   UserData::UpdateGachaSkinCount(true);
   const AppConfig& config = AppConfig::Instance();
   if (!config.IsFirstTimeGacha()) {

@@ -154,12 +154,11 @@ void PopupProfile::ShowProfileBird(ItemSkinBird& data) {
 void PopupProfile::ShowProfile(ItemSkinBird& skinBird) {
   Shelf().SpawnSkin(skinBird);
   const ProfileData& row = ProfileDataSO::Instance().Row(skinBird.indexs);
-  _nameTxt->SetText(GameLanguage::Get("txt_name_mybird", row.name));
-  _titleTxt->SetText(GameLanguage::Get("txt_title_mybird", row.title));
+  _nameTxt->SetText(GameLanguage::Get("txt_name_mybird", row.ShownName()));
+  _titleTxt->SetText(GameLanguage::Get("txt_title_mybird", row.ShownTitle()));
   _profileTxt->SetText(GameLanguage::Get(row.profile));
 
-  const std::string& shown =
-      SkinIndexSelected < row.SkinCount() ? row.birdName[SkinIndexSelected] : row.name;
+  const std::string shown = row.ShownSkinName(SkinIndexSelected);
   _birdName->SetText(shown);
   if (_birdName1) _birdName1->SetText(shown);
   // Remembered, so that a skin that this page previews afterwards is always drawn.
@@ -304,7 +303,7 @@ void PopupProfile::OnSkinGiven(int birdId, int skinIndex) {
   const Ref<BirdSkin>& card = birdSkin[skinIndex];
   if (!card) return;
   card->OffMask();
-  Shelf().ApplySkin(*card, card->SkinName, birdId, card->Name);
+  Shelf().ApplySkin(*card, card->SkinName, birdId, card->ShownName());
 }
 
 }  // namespace roost

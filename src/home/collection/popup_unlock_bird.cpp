@@ -58,7 +58,7 @@ void PopupUnlockBird::Show(int level) {
   for (const ProfileData& row : ProfileDataSO::Instance().profileData) {
     if (row.levelUnlock != level) continue;
     // Of two birds that join together, the later one is shown.
-    _birdName->SetText(row.name);
+    _birdName->SetText(row.ShownName());
     if (row.id < std::ssize(birdColor)) _birdName->color = _describe->color = birdColor[row.id];
     _speak = row.sound;
     for (std::size_t view = 0; view < views; ++view) {

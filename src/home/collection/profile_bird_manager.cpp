@@ -126,13 +126,13 @@ void ProfileBirdManager::BindButtons(BirdSkin& card) {
   const Ref<BirdSkin> ref(&card);
   const int bird = _birdIndex;
   card.ShowSkinBtn().onClick.Add(this, "ShowSkinBird", [this, ref] {
-    if (ref) Profile().ShowSkinBird(ref->SkinName, ref->Name);
+    if (ref) Profile().ShowSkinBird(ref->SkinName, ref->ShownName());
   });
   card.BuySkin().onClick.Add(this, "ShowPopupUnlock", [this, ref, bird] {
     if (ref) ShowPopupUnlock(*ref, bird);
   });
   card.ApplySkin().onClick.Add(this, "ApplySkin", [this, ref, bird] {
-    if (ref) ApplySkin(*ref, ref->SkinName, bird, ref->Name);
+    if (ref) ApplySkin(*ref, ref->SkinName, bird, ref->ShownName());
   });
   card.UnEquid().onClick.Add(this, "Unequid", [this, ref, bird] {
     if (ref) Unequid(*ref, bird);

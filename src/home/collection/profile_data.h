@@ -12,12 +12,17 @@ namespace roost {
 struct ProfileData {
   int id = 0;
   int levelUnlock = 0;
-  /// Name and title are shown as they stand; `profile` is a text key.
+  /// The stored English name and title, which logs and analytics keep reading; players see
+  /// the texts under `nameKey` and `titleKey` instead.
   std::string name;
   std::string title;
+  std::string nameKey;
+  std::string titleKey;
   std::string profile;
-  /// What the bird is called in each of its skins, by skin index.
+  /// What the bird is called in each of its skins, by skin index: the English name that the skin
+  /// analytics events carry, and the text key of the name that players see.
   std::vector<std::string> birdName;
+  std::vector<std::string> birdNameKey;
   BirdType type = BirdType::Red;
   /// The bird's rig, and also its still picture.
   std::string birdSkin;
@@ -32,13 +37,26 @@ struct ProfileData {
   std::string SkinName(int skinIndex) const;
   void PlayBirdSound() const;
 
+  /// The bird's name and title in the player's language.
+  std::string ShownName() const;
+  std::string ShownTitle() const;
+  /// The bird's name in a skin, in the player's language; a skin that the bird lacks is logged
+  /// and gives the bird's own name.
+  std::string ShownSkinName(int skinIndex) const;
+  /// The stored English name of a skin, as the skin analytics events carry it; empty for a skin
+  /// that the bird lacks.
+  std::string StoredSkinName(int skinIndex) const;
+
   void Members(auto& member) {
     member("id", id);
     member("levelUnlock", levelUnlock);
     member("name", name);
     member("title", title);
+    member("nameKey", nameKey);
+    member("titleKey", titleKey);
     member("profile", profile);
     member("birdName", birdName);
+    member("birdNameKey", birdNameKey);
     member("BirdType", type);
     member("birdSkin", birdSkin);
     member("seasonalSkin", seasonalSkin);

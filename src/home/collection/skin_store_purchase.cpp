@@ -40,7 +40,7 @@ void Grant(std::string_view productId) {
   ActionEvent::OnUpdateAchiviement("Fashionista", 1);
   const ProfileData& row = ProfileDataSO::Instance().Row(pending->bird);
   if (pending->skin < row.SkinCount()) {
-    GlobalEventManager::Instance().OnTrackSkinUnlock(row.birdName[pending->skin]);
+    GlobalEventManager::Instance().OnTrackSkinUnlock(row.StoredSkinName(pending->skin));
   }
   ActionEvent::OnShowSkin();
   ActionEvent::OnUnlockNewSkin();

@@ -4,10 +4,12 @@
 
 #include <set>
 
+#include "data/language/game_language.h"
 #include "data/player/player_data.h"
 #include "home/collection/profile_data_so.h"
 #include "platform/animation/rig_definition.h"
 #include "platform/audio/sound_clip.h"
+#include "platform/core/log.h"
 #include "platform/storage/prefs.h"
 
 namespace roost {
@@ -111,6 +113,38 @@ TEST(BirdTable, EveryBirdHasItsRigSkinsAndVoice) {
     for (int skin = 0; skin < row.SkinCount(); ++skin)
       EXPECT_TRUE(rig.FindSkin(row.SkinName(skin)));
   }
+}
+
+TEST(BirdTable, PlayersReadTheNamesInTheirLanguageWhileAnalyticsKeepEnglish) {
+  // The English texts are the stored names, so a skin reads the same in English and in analytics.
+  for (const ProfileData& row : ProfileDataSO::Instance().profileData) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.ShownName(), row.name);
+    EXPECT_EQ(row.ShownTitle(), row.title);
+    ASSERT_EQ(std::ssize(row.birdNameKey), row.SkinCount());
+    for (int skin = 0; skin < row.SkinCount(); ++skin) {
+      EXPECT_EQ(row.ShownSkinName(skin), row.StoredSkinName(skin));
+    }
+  }
+
+  GameLanguage::SetLanguage("JA");
+  const ProfileData& victor = ProfileDataSO::Instance().Row(0);
+  EXPECT_EQ(victor.ShownName(), "ビクター");
+  EXPECT_EQ(victor.ShownSkinName(4), "キング・ビクター");
+  EXPECT_EQ(victor.StoredSkinName(4), "King Victor");
+
+  // A skin that the bird lacks is logged, shows the bird's own name and is tracked as nothing.
+  std::vector<std::string> errors;
+  Log::SetListener([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  EXPECT_EQ(victor.ShownSkinName(victor.SkinCount()), "ビクター");
+  EXPECT_EQ(victor.ShownSkinName(-1), "ビクター");
+  Log::SetListener(nullptr);
+  EXPECT_EQ(errors.size(), 2U);
+  EXPECT_EQ(victor.StoredSkinName(-1), "");
+  EXPECT_EQ(victor.StoredSkinName(victor.SkinCount()), "");
+  GameLanguage::SetLanguage(GameLanguage::kDefaultCode);
 }
 
 TEST(Cast, TheOtherRigsLoadWithTheirEvents) {

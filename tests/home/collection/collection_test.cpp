@@ -13,7 +13,10 @@
 #include "home/collection/popup_tutorial_unlock_skin.h"
 #include "home/screen/ui_home_manager.h"
 #include "platform/outside/store/store_ledger.h"
+#include "platform/scene/stage.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/label.h"
+#include "support/outside.h"
 #include "support/play.h"
 #include "support/temp_folder.h"
 
@@ -70,6 +73,31 @@ TEST(SkinPurchase, TakesExactlyThePriceAndWearsTheSkinAtOnce) {
   EXPECT_FALSE(Play(game, "press ProfileBirdManager.ShowPopupUnlock 2"))
       << "the bought skin still offers its buy button";
   EXPECT_TRUE(Play(game, "until button ProfileBirdManager.Unequid"));
+}
+
+bool Shows(const std::string& text) {
+  for (const Label* label : Stage::Root().FindAll<Label>()) {
+    if (label->GetNode().IsActive() && label->PlainText() == text) return true;
+  }
+  return false;
+}
+
+TEST(SkinPurchase, NamesTheBirdInThePlayersLanguageAndTracksTheStoredName) {
+  Driver game({.language = "JA"});
+  ASSERT_TRUE(OpenCollection(game));
+  ASSERT_TRUE(OpenBird(game, 0));
+  EXPECT_TRUE(Shows("ビクター"));
+  EXPECT_TRUE(Shows("恐れ知らずのリーダー"));
+
+  const ServiceSpy spy;
+  ASSERT_TRUE(Play(game, "press ProfileBirdManager.ShowPopupUnlock 2\n wait 1"));
+  EXPECT_TRUE(Shows("キャプテン・ビクター"));
+  EXPECT_FALSE(Shows("Captain Victor"));
+  std::vector<std::string> viewed;
+  for (const Json& event : spy.Calls(Service::Analytics, "LogEvent")) {
+    if (event["name"] == "skin_view") viewed.push_back(event["parameters"]["skin_name"].AsString());
+  }
+  EXPECT_EQ(viewed, std::vector<std::string>{"Captain Victor"});
 }
 
 TEST(SkinPurchase, ACrownShortSpendsNothingAndExplainsHowToEarnThem) {
