@@ -15,6 +15,7 @@
 #include "economy/offers/lives/popup_live_refill.h"
 #include "economy/offers/packs/offer_packs.h"
 #include "economy/rewards/free_coins/popup_coin_reward.h"
+#include "economy/seasons/popup_pack_event.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/popups/popup_internet_required.h"
@@ -85,7 +86,7 @@ void HomeManager::Bind(Binder& bind) {
   // TODO(PopupBullSeye): OnClickBirdRace opens the race, after a login check.
   // TODO(SkywardController): OnClickPopupSkyward stacks the balloon race, after a login check.
   // TODO(PopupNotiEvent): OnClickNotiEvent opens the event notice.
-  // TODO(PopupPackEvent): OnShowEventPack opens the seasonal packs.
+  bind.Handler("OnShowEventPack", [] { PopupPackEvent::Instance().Show(); });
 }
 
 void HomeManager::OnFirstActive() {

@@ -2,6 +2,7 @@
 
 #include "data/hub/data_manager.h"
 #include "economy/balances/live.h"
+#include "economy/seasons/seasonal_packs.h"
 #include "framework/action_event.h"
 #include "framework/toasts/noti.h"
 #include "home/decoration/tasks/popup_task_decor.h"
@@ -36,7 +37,14 @@ void UiHomeController::Bind(Binder& bind) {
   bind.Handler("ShowTutBuilding1", &UiHomeController::ShowTutBuilding1);
   // TODO(NearestQuest): from level 10, InitNearestQuest shows the nearest achievement.
   // TODO(BonusModeController): OnClickPairsOfCard and OnClickBirdConnect open those games.
-  // TODO(PopupPackEvent): one handler opens each seasonal pack.
+  // The seasonal packs, straight from a button and so with no test of the calendar.
+  bind.Handler("OnClickPopupMoonFestivalPack", [] { PopupMoonFestivalPack::Instance().Show(); });
+  bind.Handler("OnClickPopupRabbitPack", [] { PopupMoonRabbitPack::Instance().Show(); });
+  bind.Handler("OnClickPopupMoonGoddessPack", [] { PopupMoonGoddessPack::Instance().Show(); });
+  bind.Handler("OnClickShowPopupPartyPack", [] { PopupPartyPack::Instance().Show(); });
+  bind.Handler("OnClickShowPopupBewitchingPack", [] { PopupBewitchingPack::Instance().Show(); });
+  bind.Handler("OnClickShowPopupWickedPack", [] { PopupWickedPack::Instance().Show(); });
+  bind.Handler("OnClickShowPopupHauntingPack", [] { PopupHauntingPack::Instance().Show(); });
 }
 
 void UiHomeController::OnclickTaskBuilding(bool isTutorial) {
