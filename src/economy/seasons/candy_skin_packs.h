@@ -38,6 +38,7 @@ class CandySkinPack : public SingletonPopup<T> {
     SingletonPopup<T>::Show();
   }
   void Hide() { BasePopup::Hide(); }
+  void ShowSample() override { Show(); }
 
   /// The buy button: spends the candy, or sends the player to earn some.
   void Buy() {

@@ -10,6 +10,7 @@ class PopupPackEvent : public SingletonPopup<PopupPackEvent> {
  public:
   void Show();
   void Close();
+  void ShowSample() override { Show(); }
   /// Closes the window once one of its packs has been granted.
   void OnClickBuyPack();
 

@@ -40,6 +40,7 @@ class SeasonalPack : public SingletonPopup<T> {
     SingletonPopup<T>::Show();
   }
   void Close() { this->Hide(); }
+  void ShowSample() override { Show(); }
 
   /// Grants the pack, which the store has reported as bought, whether or not its popup is open.
   static void GetReward() {
