@@ -9,6 +9,8 @@
 #include "economy/offers/packs/offer_packs.h"
 #include "economy/offers/popup_non_stop_playing.h"
 #include "economy/offers/popup_pack_ad_ticket.h"
+#include "economy/seasons/popup_last_chance_pack.h"
+#include "economy/seasons/seasonal_packs.h"
 #include "economy/store/catalogue.h"
 #include "economy/store/popup_shop_item.h"
 #include "framework/action_event.h"
@@ -66,6 +68,12 @@ void ThroughOrShop(const PIAPPack& pack, PurchasePath path) {
   bought();
 }
 
+/// Granted by the pack's own class, which needs no popup for it.
+template <class Pack>
+void Seasonal(const PIAPPack&, PurchasePath) {
+  Pack::GetReward();
+}
+
 void ExtraLives(const PIAPPack& pack, PurchasePath path) {
   (path == PurchasePath::Single ? Through<PopupLivePack> : Through<PopupExtraLives>)(pack, path);
 }
@@ -74,7 +82,6 @@ void ExtraLives(const PIAPPack& pack, PurchasePath path) {
 void Skin(const PIAPPack& pack, PurchasePath) { SkinStorePurchase::Grant(pack.productID); }
 
 // TODO(PopupActiveGoldenPass): a row for "golden_pass".
-// TODO(PopupMoonFestivalPack): rows for the seasonal "pack_event_1" to "pack_event_10".
 const std::map<std::string_view, Grant> kGrants = {
     {"coins_1", Coins},
     {"coins_2", Coins},
@@ -99,6 +106,16 @@ const std::map<std::string_view, Grant> kGrants = {
     {"qz_pack_shard_2", Through<PopupJigsawSolvers>},
     {"unlock_bird_glam", Skin},
     {"unlock_bird_unique_1", Skin},
+    {"pack_event_1", Seasonal<PopupMoonFestivalPack>},
+    {"pack_event_2", Seasonal<PopupMoonRabbitPack>},
+    {"pack_event_3", Seasonal<PopupMoonGoddessPack>},
+    {"pack_event_4", Seasonal<PopupPartyPack>},
+    {"pack_event_5", Seasonal<PopupBewitchingPack>},
+    {"pack_event_6", Seasonal<PopupWickedPack>},
+    {"pack_event_7", Seasonal<PopupHauntingPack>},
+    {"pack_event_8", Seasonal<PopupChristmasPack>},
+    {"pack_event_9", Seasonal<PopupNewYearPack>},
+    {"pack_event_10", Seasonal<PopupLastChancePack>},
 };
 
 }  // namespace

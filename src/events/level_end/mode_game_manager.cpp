@@ -5,6 +5,7 @@
 #include "economy/rewards/reward_gain.h"
 #include "events/bird_race/data_bird_race_manager.h"
 #include "events/bird_race/popup_win_bird_race.h"
+#include "economy/seasons/candy_christmas.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "home/screen/d_home.h"
@@ -37,9 +38,8 @@ void ModeGameManager::WinBirdRace() {
 
 void ModeGameManager::GetRewardChristMas() {
   if (!DHome::IsTimeChristMas()) return;
-  const TAGLEVEL tag = GlobalSetting::TagLevelType;
-  const bool isHardest = tag == TAGLEVEL::SUPERHARD || tag == TAGLEVEL::INSANCE;
-  RewardGain::AddRewardCollect(LevelReward{REWARDGAINTYPE::Candy, isHardest ? 2 : 1});
+  const int candy = CandyChristmas::ForWin(GlobalSetting::TagLevelType);
+  RewardGain::AddRewardCollect(LevelReward{REWARDGAINTYPE::Candy, candy});
 }
 
 void ModeGameManager::ShowPopupWin() {

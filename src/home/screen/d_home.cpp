@@ -1,30 +1,162 @@
 #include "home/screen/d_home.h"
 
-#include "platform/core/date_time.h"
+#include "data/player/player_data.h"
+#include "data/sound/sound_manager.h"
+#include "economy/offers/packs/offer_packs.h"
+#include "economy/seasons/popup_last_chance_pack.h"
+#include "economy/seasons/season_calendar.h"
+#include "economy/seasons/seasonal_packs.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/layout/binder.h"
+#include "platform/scene/node.h"
 
 namespace roost {
 namespace {
 
-bool IsTodayWithin(DateTime first, DateTime last) {
-  // Read once, so that a season never begins or ends in the middle of a run.
-  static const DateTime currentDate = DateTime::Now();
-  return first <= currentDate && currentDate <= last;
+/// The offers open from this level on, as the choosers' own gate has it.
+constexpr int kOffersLevel = 19;
+/// Of ten draws at Christmas, how many open a Christmas pack.
+constexpr int kChristmasChances = 7;
+constexpr int kDraws = 10;
+
+bool HasReachedOffers() { return PlayerData::HighestLevel.Get() >= kOffersLevel; }
+
+/// Draws choices from [1, end) until `allowed` holds. One of them always does.
+template <class Allowed>
+int Draw(int end, Allowed allowed) {
+  int choice = Random::Range(1, end);
+  while (!allowed(choice)) choice = Random::Range(1, end);
+  return choice;
 }
 
 }  // namespace
 
 ROOST_COMPONENT(DHome);
 
-bool DHome::IsMoonFestival() { return IsTodayWithin(DateTime(2023, 9, 13), DateTime(2023, 10, 1)); }
+bool DHome::IsMoonFestival() { return SeasonCalendar::IsMoonFestival(); }
+bool DHome::IsHalloweenEvent() { return SeasonCalendar::IsHalloweenEvent(); }
+bool DHome::IsTimeChristMas() { return SeasonCalendar::IsTimeChristMas(); }
+bool DHome::IsLastTimeChristMas() { return SeasonCalendar::IsLastTimeChristMas(); }
 
-bool DHome::IsHalloweenEvent() {
-  static const int year = DateTime::Now().Year();
-  return IsTodayWithin(DateTime(year, 10, 15), DateTime(year, 11, 1));
+void DHome::Bind(Binder& bind) {
+  bind.Field("offersButton", _offersButton);
+  bind.Handler("OnClickOffers", &DHome::OnClickOffers);
+  bind.Handler("OnShowPack", &DHome::OnShowPack);
+  bind.Handler("OnShowMoonFestival", &DHome::OnShowMoonFestival);
 }
 
-bool DHome::IsTimeChristMas() {
-  return IsTodayWithin(DateTime(2023, 12, 10), DateTime(2024, 1, 8));
+void DHome::OnFirstActive() { _offersButton->SetActive(HasReachedOffers()); }
+
+void DHome::OnClickOffers() { IsMoonFestival() ? OnShowMoonFestival() : OnShowPack(); }
+
+void DHome::OnShowPack() {
+  Log::Error("DHome.OnShowPack");
+  if (!HasReachedOffers()) return;
+  SoundManager::Instance().HandlePopupOpen();
+  if (IsHalloweenEvent()) return OnShowEventHalloween();
+  if (IsTimeChristMas() && Random::Range(0, kDraws) < kChristmasChances) {
+    return OnShowEventChristMas();
+  }
+  OnShowPopupPackRandom();
+  OnShowWeekendOffer();
+}
+
+bool DHome::CheckShowPackHalloween(int n) {
+  switch (n) {
+    case 1:
+      return PlayerData::canShowPartyPack.Get();
+    case 2:
+      return PlayerData::canShowBewitchingPack.Get();
+    case 3:
+      return PlayerData::canSHowWickedPack.Get();
+    case 4:
+      return PlayerData::canShowHauntingPack.Get();
+    case 5:
+      return !SeasonCalendar::IsWeekend();
+    case 6:
+      return SeasonCalendar::IsWeekend();
+    default:
+      return false;
+  }
+}
+
+void DHome::OnShowEventHalloween() {
+  switch (Draw(7, CheckShowPackHalloween)) {
+    case 1:
+      return PopupPartyPack::Instance().Show();
+    case 2:
+      return PopupBewitchingPack::Instance().Show();
+    case 3:
+      return PopupWickedPack::Instance().Show();
+    case 4:
+      return PopupHauntingPack::Instance().Show();
+    case 5:
+      return OnShowPopupPackRandom();
+    default:
+      return OnShowWeekendOffer();
+  }
+}
+
+bool DHome::IsRandom(int n) {
+  switch (n) {
+    case 1:
+      return PlayerData::IsMoonFestivalPack.Get();
+    case 2:
+      return PlayerData::IsMoonRabbitPack.Get();
+    case 3:
+      return PlayerData::IsMoonGoddessPack.Get();
+    case 4:
+      return !SeasonCalendar::IsWeekend();
+    case 5:
+      return SeasonCalendar::IsWeekend();
+    default:
+      return false;
+  }
+}
+
+void DHome::OnShowMoonFestival() {
+  switch (Draw(6, IsRandom)) {
+    case 1:
+      return PopupMoonFestivalPack::Instance().Show();
+    case 2:
+      return PopupMoonRabbitPack::Instance().Show();
+    case 3:
+      return PopupMoonGoddessPack::Instance().Show();
+    case 4:
+      return OnShowPopupPackRandom();
+    default:
+      return OnShowWeekendOffer();
+  }
+}
+
+void DHome::OnShowEventChristMas() {
+  switch (Random::Range(1, IsLastTimeChristMas() ? 4 : 3)) {
+    case 1:
+      return PopupNewYearPack::Instance().Show();
+    case 2:
+      return PopupChristmasPack::Instance().Show();
+    default:
+      return PopupLastChancePack::Instance().Show();
+  }
+}
+
+void DHome::OnShowPopupPackRandom() {
+  if (SeasonCalendar::IsWeekend()) return;
+  Random::Range(1, 3) == 1 ? PopupPreparationisKey::Instance().Show()
+                           : PopupLimitedTimeDeal::Instance().Show();
+}
+
+void DHome::OnShowWeekendOffer() {
+  if (!SeasonCalendar::IsWeekend()) return;
+  switch (Random::Range(1, 4)) {
+    case 1:
+      return PopupPreparationisKey::Instance().Show();
+    case 2:
+      return PopupLimitedTimeDeal::Instance().Show();
+    default:
+      return PopupWeekendOffer::Instance().Show();
+  }
 }
 
 }  // namespace roost

@@ -22,6 +22,7 @@
 #include "events/achievements/achiviement.h"
 #include "events/quest_book/popup_quest.h"
 #include "events/quest_book/tab_archievement.h"
+#include "economy/seasons/popup_pack_event.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/popups/popup_internet_required.h"
@@ -99,7 +100,7 @@ void HomeManager::Bind(Binder& bind) {
   bind.Handler("OnClickBirdRace", &HomeManager::OnClickBirdRace);
   // TODO(SkywardController): OnClickPopupSkyward stacks the balloon race, after a login check.
   // TODO(PopupNotiEvent): OnClickNotiEvent opens the event notice.
-  // TODO(PopupPackEvent): OnShowEventPack opens the seasonal packs.
+  bind.Handler("OnShowEventPack", [] { PopupPackEvent::Instance().Show(); });
 }
 
 void HomeManager::OnClickProfilePlayer() {

@@ -6,6 +6,7 @@
 #include "economy/balances/live.h"
 #include "events/achievements/achiviement_manager.h"
 #include "events/quest_book/nearest_quest.h"
+#include "economy/seasons/seasonal_packs.h"
 #include "framework/action_event.h"
 #include "framework/toasts/noti.h"
 #include "home/decoration/tasks/popup_task_decor.h"
@@ -43,7 +44,16 @@ void UiHomeController::Bind(Binder& bind) {
   bind.Handler("ShowTutBuilding1", &UiHomeController::ShowTutBuilding1);
   bind.Handler("OnClickPairsOfCard", [] { PopupPairsOfCard::Instance().Show(); });
   bind.Handler("OnClickBirdConnect", [] { PopupBirdConnect::Instance().Show(); });
-  // TODO(PopupPackEvent): one handler opens each seasonal pack.
+  // TODO(NearestQuest): from level 10, InitNearestQuest shows the nearest achievement.
+  // TODO(BonusModeController): OnClickPairsOfCard and OnClickBirdConnect open those games.
+  // The seasonal packs, straight from a button and so with no test of the calendar.
+  bind.Handler("OnClickPopupMoonFestivalPack", [] { PopupMoonFestivalPack::Instance().Show(); });
+  bind.Handler("OnClickPopupRabbitPack", [] { PopupMoonRabbitPack::Instance().Show(); });
+  bind.Handler("OnClickPopupMoonGoddessPack", [] { PopupMoonGoddessPack::Instance().Show(); });
+  bind.Handler("OnClickShowPopupPartyPack", [] { PopupPartyPack::Instance().Show(); });
+  bind.Handler("OnClickShowPopupBewitchingPack", [] { PopupBewitchingPack::Instance().Show(); });
+  bind.Handler("OnClickShowPopupWickedPack", [] { PopupWickedPack::Instance().Show(); });
+  bind.Handler("OnClickShowPopupHauntingPack", [] { PopupHauntingPack::Instance().Show(); });
 }
 
 void UiHomeController::InitNearestQuest() {

@@ -9,7 +9,9 @@
 #include "economy/rewards/chests/popup_claim_gift.h"
 #include "economy/rewards/chests/process_claim_coin.h"
 #include "economy/rewards/reward_gain.h"
+#include "economy/seasons/candy_christmas.h"
 #include "framework/action_event.h"
+#include "framework/global_setting.h"
 #include "framework/screens/manager.h"
 #include "framework/toasts/noti.h"
 #include "home/collection/popup_free_unlock_new_skin.h"
@@ -79,6 +81,7 @@ void PopupWin::Bind(Binder& bind) {
   bind.Field("ribbonWinAtFirstTry", _ribbonWinAtFirstTry);
   bind.Field("homeBonus", _homeBonus);
   bind.Field("objCandy", _objCandy);
+  bind.Field("textCandy", _candyText);
   bind.Field("levelText", _levelText);
   bind.Field("t_coinReward", _coinReward);
   bind.Field("branch", _branch);
@@ -169,7 +172,10 @@ void PopupWin::RunProcessGift() { _process->CalProcess(); }
 
 void PopupWin::PlayeSfx(const std::string& sound) { SoundManager::Instance().PlaySfxRewind(sound); }
 
-void PopupWin::CandyReward() { _objCandy->SetActive(DHome::IsTimeChristMas()); }
+void PopupWin::CandyReward() {
+  _objCandy->SetActive(DHome::IsTimeChristMas());
+  _candyText->SetText(Format("X{0}", CandyChristmas::ForWin(GlobalSetting::TagLevelType)));
+}
 
 void PopupWin::BranchEvent() {
   if (DHome::IsTimeChristMas()) _branch->SetPicture(_branchEvent);

@@ -71,6 +71,7 @@ class PopupWin : public SingletonPopup<PopupWin> {
   Ref<Node> _ribbonWinAtFirstTry;
   Ref<Node> _homeBonus;
   Ref<Node> _objCandy;
+  Ref<Label> _candyText;
   Ref<Label> _levelText;
   Ref<Label> _coinReward;
   Ref<Image> _branch;

@@ -64,6 +64,22 @@ const Product kProducts[] = {
     {"pack_nonstop_playing", "PopupNonStopPlaying", {.coins = 3000}},
     {"qz_pack_shard_1", "PopupPuzzleSolver", {.coins = 750, .shards = 5}, 30},
     {"qz_pack_shard_2", "PopupJigsawSolvers", {.coins = 1500, .shards = 10}, 60},
+    {"pack_event_1",
+     "PopupMoonFestivalPack",
+     {.coins = 7500, .hints = 5, .branches = 5, .undos = 5}},
+    {"pack_event_2", "PopupMoonRabbitPack", {.coins = 2500, .hints = 3, .branches = 3, .undos = 3}},
+    {"pack_event_3",
+     "PopupMoonGoddessPack",
+     {.coins = 5000, .hints = 5, .branches = 5, .undos = 5}},
+    {"pack_event_4", "PopupPartyPack", {.coins = 7500, .hints = 5, .branches = 5, .undos = 5}},
+    {"pack_event_5", "PopupBewitchingPack", {.coins = 2000, .hints = 1, .branches = 1, .undos = 1}},
+    {"pack_event_6", "PopupWickedPack", {.coins = 2000, .hints = 1, .branches = 1, .undos = 1}},
+    {"pack_event_7", "PopupHauntingPack", {.coins = 2000, .hints = 1, .branches = 1, .undos = 1}},
+    {"pack_event_8", "PopupChristmasPack", {.coins = 5000, .hints = 5, .branches = 5, .undos = 5}},
+    {"pack_event_9",
+     "PopupNewYearPack",
+     {.coins = 10000, .hints = 10, .branches = 10, .undos = 10}},
+    {"pack_event_10", "PopupLastChancePack", {}, 15},
 };
 
 struct Situation {
