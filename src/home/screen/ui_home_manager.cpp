@@ -45,6 +45,8 @@ void UIHomeManager::Bind(Binder& bind) {
   bind.Field("profileHolder", _profileHolder);
   bind.Field("profileAvatar", _profileAvatar);
   bind.Field("profileFrame", _profileFrame);
+  bind.Field("nearestQuest", _nearestQuest);
+  bind.Field("luckyWheelHolder", _luckyWheelHolder);
 }
 
 void UIHomeManager::OnCreate() {
