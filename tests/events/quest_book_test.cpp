@@ -2,6 +2,7 @@
 
 #include "data/config/app_config.h"
 #include "data/config/const.h"
+#include "data/config/game_config.h"
 #include "data/player/player_data.h"
 #include "economy/balances/owed_rewards.h"
 #include "events/achievements/achiviement_manager.h"
@@ -16,11 +17,12 @@ namespace roost {
 namespace {
 
 /// Past the offers that greet a player on arrival.
+// At level 30 the bird race's announcement is the visit's automatic offer.
 constexpr char kSettleHome[] =
     "until screen Home\n wait 2\n press PopupGiftAway.GetFree\n until button "
-    "PopupCoinReward.Close\n"
-    " press PopupCoinReward.Close\n until button HomeManager.OnClickNearestQuest\n";
-constexpr char kOpenBook[] = "press ButtonHomeSystem.OnClickButton 2\n wait 2";
+    "PopupUnlockFeature.OnClickContinue\n"
+    " press PopupUnlockFeature.OnClickContinue\n until button HomeManager.OnClickNearestQuest\n";
+constexpr char kOpenBook[] = "press ButtonHomeSystem.OnClickButton 3\n wait 2";
 
 std::int64_t Coins() {
   return PlayerData::TotalCoin.Get() + OwedRewards::Total(REWARDGAINTYPE::Coins);
@@ -57,6 +59,7 @@ class QuestBook : public testing::Test {
   QuestBook() {
     PlayerData::HighestLevel.Set(30);
     PlayerData::IsTutorialTaskShown.Set(true);
+    GameConfig::MyBirdOpened.Set(true);
   }
   Driver game;
 };

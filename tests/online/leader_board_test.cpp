@@ -15,7 +15,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr char kRankTab[] = "press ButtonHomeSystem.OnClickButton 3\n wait 4";
+constexpr char kRankTab[] = "press ButtonHomeSystem.OnClickButton 4\n wait 4";
 constexpr char kPlayTab[] = "press ButtonHomeSystem.OnClickButton 2";
 
 class LeaderBoard : public testing::Test {

@@ -122,7 +122,7 @@ void PopupLuckyWheel::HandleButtons() {
 
 void PopupLuckyWheel::UpdateTextAdTag() {
   textAdTag->SetText(
-      Format("AD {0}/{1}", Wheel::LuckyWheelFreeDailyCount.Get(), PlayerData::MaxAds));
+      GameLanguage::Get("txt_ad_tag", Wheel::LuckyWheelFreeDailyCount.Get(), PlayerData::MaxAds));
 }
 
 void PopupLuckyWheel::HandleShowBalance(bool value) {

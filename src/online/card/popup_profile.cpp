@@ -49,7 +49,7 @@ void Popup_Profile::Show(UserDataProfile data, bool isPlayer) {
 
 void Popup_Profile::ShowSample() {
   UserDataProfile sample = ProfilePlayerManager::Instance().userProfile;
-  sample.Pack("Robin");
+  sample.Pack(GameLanguage::Get("txt_player_default"));
   Show(sample, true);
 }
 
