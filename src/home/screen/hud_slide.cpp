@@ -17,9 +17,9 @@ float ParkingDepth() { return -Stage::CanvasSize().y / 2; }
 
 void HudSlide::Bind(Binder& bind) {
   const std::pair<const char*, Part*> parts[] = {
-      {"topLeft", &_topLeft},       {"topRight", &_topRight},       {"topHud", &_topHud},
-      {"bottom", &_bottom},         {"levelButton", &_levelButton}, {"taskButton", &_taskButton},
-      {"playHolder", &_playHolder}, {"taskHolder", &_taskHolder}};
+      {"topLeft", &_topLeft},       {"topRight", &_topRight},     {"eventColumn", &_eventColumn},
+      {"topHud", &_topHud},         {"bottom", &_bottom},         {"levelButton", &_levelButton},
+      {"taskButton", &_taskButton}, {"playHolder", &_playHolder}, {"taskHolder", &_taskHolder}};
   for (const auto& [id, part] : parts) {
     bind.Field(id, part->node);
     part->rest = part->node->anchoredPosition;
@@ -33,10 +33,10 @@ void HudSlide::MoveIn(float delay) {
   Interrupt();
   _delayTime = delay;
   _topLeft.node->anchoredPosition.x = _topHud.node->anchoredPosition.x = -_edgeDistance;
-  _topRight.node->anchoredPosition.x = _edgeDistance;
+  _topRight.node->anchoredPosition.x = _eventColumn.node->anchoredPosition.x = _edgeDistance;
   LevelButton().anchoredPosition.y = TaskButton().anchoredPosition.y = ParkingDepth();
 
-  for (const Part* part : {&_topLeft, &_topRight, &_topHud})
+  for (const Part* part : {&_topLeft, &_topRight, &_eventColumn, &_topHud})
     SlideX(*part, part->rest.x, _ease, delay);
   SlideY(_bottom, _bottom.rest.y, _ease, delay);
   SlideY(_levelButton, _levelButton.rest.y, _ease, delay);
@@ -50,6 +50,7 @@ void HudSlide::MoveOut(Action done) {
   _onOut = std::move(done);
   SlideX(_topLeft, -_edgeDistance, Ease::InBack, _delayTime);
   SlideX(_topRight, _edgeDistance, Ease::InBack, _delayTime);
+  SlideX(_eventColumn, _edgeDistance, Ease::InBack, _delayTime);
   SlideX(_topHud, -_edgeDistance, Ease::InBack, _delayTime);
   SlideY(_taskButton, ParkingDepth(), Ease::InBack, _delayTime);
   SlideY(_levelButton, ParkingDepth(), Ease::InBack, _delayTime);

@@ -28,7 +28,8 @@ class HudSlide {
   void SlideX(const Part& part, float x, Ease ease, float delay);
   Tween SlideY(const Part& part, float y, Ease ease, float delay);
 
-  Part _topLeft, _topRight, _topHud, _bottom, _levelButton, _taskButton, _playHolder, _taskHolder;
+  Part _topLeft, _topRight, _eventColumn, _topHud, _bottom, _levelButton, _taskButton, _playHolder,
+      _taskHolder;
   float _duration = 0.5F;
   Ease _ease = Ease::OutQuad;
   /// How far out the groups are parked.

@@ -7,8 +7,8 @@
 #include "platform/outside/backend/account_store.h"
 #include "platform/outside/backend/device_id.h"
 #include "platform/outside/service_log.h"
-#include "platform/storage/damaged_file.h"
 #include "platform/outside/social/social.h"
+#include "platform/storage/damaged_file.h"
 #include "platform/storage/data_folder.h"
 
 namespace roost::Backend {
