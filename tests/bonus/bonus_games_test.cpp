@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "bonus/bird_triple_match_controller.h"
@@ -19,12 +21,16 @@
 #include "drive/bonus_probe.h"
 #include "framework/popups/popup_manager.h"
 #include "platform/core/format.h"
+#include "platform/engine.h"
 #include "platform/storage/prefs.h"
+#include "support/kill_points.h"
 #include "support/play.h"
 #include "support/temp_folder.h"
 
 namespace roost {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// A player past the tutorials, at a home screen with nothing open; the games' own tutorials are
 /// seen unless `freshTutorials`.
@@ -69,6 +75,16 @@ std::vector<int> FacedownOf(const PairsOfCardManager& cards, int pair) {
     if (all[i]->Index == pair && !all[i]->IsFound()) found.push_back(i);
   }
   return found;
+}
+
+/// Turns up each pair in turn, quickly enough to keep the top combo.
+void MatchEveryPair(Driver& game) {
+  PairsOfCardManager* cards = PairsOfCardManager::Find();
+  ASSERT_TRUE(cards);
+  for (int pair = 0; pair < cards->Pairs(); ++pair) {
+    const std::vector<int> two = FacedownOf(*cards, pair);
+    ASSERT_TRUE(Play(game, Format("card {0}\n wait 0.1\n card {1}\n wait 0.7", two[0], two[1])));
+  }
 }
 
 TEST(BonusScreen, AdvancesTheRotationSpendsTheChanceAndTeachesEachGameOnce) {
@@ -148,32 +164,18 @@ TEST(PairsOfCards, IsPlayedToItsEndByTapsAndPaysOnce) {
   }
   EXPECT_TRUE(Play(game, "expect text Combo"));
 
-  for (int pair = 0; pair < cards->Pairs(); ++pair) {
-    const std::vector<int> two = FacedownOf(*cards, pair);
-    ASSERT_TRUE(Play(game, Format("card {0}\n wait 0.1\n card {1}\n wait 0.7", two[0], two[1])));
-  }
+  ASSERT_NO_FATAL_FAILURE(MatchEveryPair(game));
   state = game.Execute("state");
   for (const Json& card : state["bonus"]["cards"].Items()) EXPECT_TRUE(card["matched"].AsBool());
   // Eight quick pairs: 40 coins at the top combo, times five.
   EXPECT_EQ(CollectAtHome(game), 200);
 }
 
-TEST(TileConnect, IsPlayedToItsEndByTapsAndPaysOnce) {
-  Driver game;
-  ASSERT_TRUE(Arrive(game));
-  ASSERT_TRUE(Enter(game, "PopupBirdConnect"));
+/// Joins pairs that a path links until the board is empty, waiting out its shuffles.
+void JoinEveryPair(Driver& game) {
   TileManager* board = TileManager::Find();
   ASSERT_TRUE(board);
-  EXPECT_EQ(board->Pairs(), 18);
-  ASSERT_TRUE(Play(game, "expect text 0/18"));
-
-  // A wrong pair first: two different pictures.
   const auto& tiles = board->Tiles();
-  ASSERT_TRUE(Play(game, "tile 1 1\n wait 0.4"));
-  int wrong = 2;
-  while (tiles[1][wrong]->Id == tiles[1][1]->Id) ++wrong;
-  ASSERT_TRUE(Play(game, Format("tile 1 {0}\n wait 0.6\n expect text 0/18", wrong)));
-
   for (int guard = 0; board->Matched() < board->Pairs() && guard < 400; ++guard) {
     std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>> pair;
     for (int r = 0; r < 8 && !pair; ++r) {
@@ -198,6 +200,25 @@ TEST(TileConnect, IsPlayedToItsEndByTapsAndPaysOnce) {
         Play(game, Format("tile {0} {1}\n wait 0.3\n tile {2} {3}\n wait 0.1", pair->first.first,
                           pair->first.second, pair->second.first, pair->second.second)));
   }
+}
+
+TEST(TileConnect, IsPlayedToItsEndByTapsAndPaysOnce) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game));
+  ASSERT_TRUE(Enter(game, "PopupBirdConnect"));
+  TileManager* board = TileManager::Find();
+  ASSERT_TRUE(board);
+  EXPECT_EQ(board->Pairs(), 18);
+  ASSERT_TRUE(Play(game, "expect text 0/18"));
+
+  // A wrong pair first: two different pictures.
+  const auto& tiles = board->Tiles();
+  ASSERT_TRUE(Play(game, "tile 1 1\n wait 0.4"));
+  int wrong = 2;
+  while (tiles[1][wrong]->Id == tiles[1][1]->Id) ++wrong;
+  ASSERT_TRUE(Play(game, Format("tile 1 {0}\n wait 0.6\n expect text 0/18", wrong)));
+
+  ASSERT_NO_FATAL_FAILURE(JoinEveryPair(game));
   ASSERT_TRUE(Play(game, "expect text 18/18"));
   EXPECT_GT(CollectAtHome(game), 0);
 }
@@ -221,18 +242,10 @@ std::map<int, int> WaitingKinds() {
   return kinds;
 }
 
-TEST(BirdTrios, IsPlayedToItsEndByTapsAndPaysOnce) {
-  Driver game;
-  ASSERT_TRUE(Arrive(game));
-  ASSERT_TRUE(Enter(game, "PopupTripleMath"));
+/// Picks birds three of a kind at a time until none is left.
+void PickEveryTrio(Driver& game) {
   TripleMatchmanager* trios = TripleMatchmanager::Find();
   ASSERT_TRUE(trios);
-  ASSERT_TRUE(Play(game, "wait 2"));
-  ASSERT_EQ(trios->Birds().size(), 27U);
-  std::map<int, int> each;
-  for (const auto& bird : trios->Birds()) ++each[static_cast<int>(bird->Kind())];
-  for (const auto& [kind, count] : each) EXPECT_EQ(count % 3, 0) << "kind " << kind;
-
   for (int guard = 0; !trios->Birds().empty() && guard < 400; ++guard) {
     const std::map<int, int> waiting = WaitingKinds();
     if (waiting.empty()) {
@@ -256,6 +269,21 @@ TEST(BirdTrios, IsPlayedToItsEndByTapsAndPaysOnce) {
     }
     ASSERT_TRUE(Play(game, "wait 0.2"));
   }
+}
+
+TEST(BirdTrios, IsPlayedToItsEndByTapsAndPaysOnce) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game));
+  ASSERT_TRUE(Enter(game, "PopupTripleMath"));
+  TripleMatchmanager* trios = TripleMatchmanager::Find();
+  ASSERT_TRUE(trios);
+  ASSERT_TRUE(Play(game, "wait 2"));
+  ASSERT_EQ(trios->Birds().size(), 27U);
+  std::map<int, int> each;
+  for (const auto& bird : trios->Birds()) ++each[static_cast<int>(bird->Kind())];
+  for (const auto& [kind, count] : each) EXPECT_EQ(count % 3, 0) << "kind " << kind;
+
+  ASSERT_NO_FATAL_FAILURE(PickEveryTrio(game));
   EXPECT_TRUE(trios->Birds().empty());
   EXPECT_GT(CollectAtHome(game), 0);
 }
@@ -302,11 +330,7 @@ TEST(BonusPayOutSlow, AQuitRightAfterContinueStillPaysAtTheNextStart) {
     Driver game({.data = data.Path()});
     ASSERT_TRUE(Arrive(game));
     ASSERT_TRUE(Enter(game, "PopupPairsOfCard"));
-    PairsOfCardManager* cards = PairsOfCardManager::Find();
-    for (int pair = 0; pair < cards->Pairs(); ++pair) {
-      const std::vector<int> two = FacedownOf(*cards, pair);
-      ASSERT_TRUE(Play(game, Format("card {0}\n wait 0.1\n card {1}\n wait 0.7", two[0], two[1])));
-    }
+    ASSERT_NO_FATAL_FAILURE(MatchEveryPair(game));
     ASSERT_TRUE(Play(game, "until button PopupWinBonusMode.OnlickContinue"));
     std::ofstream(notes.File("before")) << PlayerData::TotalCoin.Get();
     ASSERT_TRUE(Play(game, "press PopupWinBonusMode.OnlickContinue"));
@@ -319,6 +343,72 @@ TEST(BonusPayOutSlow, AQuitRightAfterContinueStillPaysAtTheNextStart) {
     ASSERT_TRUE(Play(game, "until screen Home\n wait 6"));
     EXPECT_EQ(PlayerData::TotalCoin.Get() - before, 200);
   }));
+}
+
+TEST(BonusPayOutSlow, AKillAtAnyFrameFromPlayToTheHomePayOutPaysTheCoinsOnce) {
+  struct Game {
+    const char* intro;
+    std::function<void(Driver&)> play;
+  };
+  const Game games[] = {
+      {"PopupPairsOfCard", MatchEveryPair},
+      {"PopupBirdConnect", JoinEveryPair},
+      {"PopupTripleMath",
+       [](Driver& game) {
+         ASSERT_TRUE(Play(game, "wait 2"));
+         PickEveryTrio(game);
+       }},
+  };
+  for (const Game& each : games) {
+    SCOPED_TRACE(each.intro);
+    const TempFolder data;
+    const TempFolder kills;
+    const TempFolder notes;
+    ASSERT_TRUE(InOwnRun([&] {
+      Driver game({.data = data.Path()});
+      ASSERT_TRUE(Arrive(game));
+      ASSERT_TRUE(Enter(game, each.intro));
+      const int start = PlayerData::TotalCoin.Get();
+      std::ofstream(notes.File("before")) << start;
+      // Until Continue a game is forfeit on a kill; from Continue on its coins are owed.
+      KillPoints points(data.Path(), kills.Path());
+      int frame = 0;
+      bool isContinued = false;
+      Engine::OnFrameStart().Subscribe(
+          [&] { points.Take(Format("{0}{1}", frame++, isContinued ? "-paid" : "")); });
+      ASSERT_NO_FATAL_FAILURE(each.play(game));
+      ASSERT_TRUE(Play(game, "until popup PopupCompleteBonus"));
+      ASSERT_TRUE(PopupCompleteBonus::Find());
+      const int total = PopupCompleteBonus::Find()->TotalCoin;
+      std::ofstream(notes.File("total")) << total;
+      ASSERT_TRUE(Play(game, "until button PopupWinBonusMode.OnlickContinue"));
+      isContinued = true;
+      ASSERT_TRUE(Play(game, "press PopupWinBonusMode.OnlickContinue"));
+      // Right after the tap, even if it left the disk as it was.
+      fs::copy(data.Path(), kills.File("tap-paid"));
+      ASSERT_TRUE(Play(game, "until screen Home\n wait 6"));
+      EXPECT_EQ(PlayerData::TotalCoin.Get() - start, total);
+    }));
+    int before = 0;
+    int total = 0;
+    std::ifstream(notes.File("before")) >> before;
+    std::ifstream(notes.File("total")) >> total;
+    ASSERT_GT(total, 0);
+
+    int paid = 0;
+    for (const fs::path& folder : fs::directory_iterator(kills.Path())) {
+      const bool isContinued = folder.filename().string().ends_with("-paid");
+      paid += isContinued ? 1 : 0;
+      EXPECT_TRUE(InOwnRun([&] {
+        Driver game({.data = folder});
+        ASSERT_TRUE(Play(game, "until screen Home\n wait 6"));
+        EXPECT_EQ(PlayerData::TotalCoin.Get() - before, isContinued ? total : 0);
+      })) << "killed at frame "
+          << folder.filename();
+    }
+    // The tap itself, the coins owed and their pay-out at home.
+    EXPECT_GE(paid, 3);
+  }
 }
 
 }  // namespace
