@@ -56,26 +56,32 @@ void LowerBottomBar(bool lowered) {
 
 namespace {
 
-/// Opens `Pack` for the card of its bird, in its season.
+/// Whether `Pack` sells the skin of `bird` now; opens it for the bird's card if `open` is set.
 template <class Pack>
-bool OpenFor(int bird, bool inSeason) {
+bool OfferFor(int bird, bool inSeason, bool open) {
   if (!inSeason || bird != Pack::kBird) return false;
-  Pack::Instance().Show(true, bird);
+  if (open) Pack::Instance().Show(true, bird);
   return true;
+}
+
+bool SeasonalSkinPack(int bird, bool open) {
+  const bool moon = SeasonCalendar::IsMoonFestival();
+  const bool halloween = SeasonCalendar::IsHalloweenEvent();
+  const bool christmas = SeasonCalendar::IsTimeChristMas();
+  return OfferFor<PopupMoonRabbitPack>(bird, moon, open) ||
+         OfferFor<PopupMoonGoddessPack>(bird, moon, open) ||
+         OfferFor<PopupBewitchingPack>(bird, halloween, open) ||
+         OfferFor<PopupWickedPack>(bird, halloween, open) ||
+         OfferFor<PopupHauntingPack>(bird, halloween, open) ||
+         OfferFor<PopupSantaVictorPack>(bird, christmas, open) ||
+         OfferFor<PopupElfFredPack>(bird, christmas, open) ||
+         OfferFor<PopupRudolfTrevorPack>(bird, christmas, open);
 }
 
 }  // namespace
 
-bool OpenSeasonalSkinPack(int bird) {
-  const bool moon = SeasonCalendar::IsMoonFestival();
-  const bool halloween = SeasonCalendar::IsHalloweenEvent();
-  const bool christmas = SeasonCalendar::IsTimeChristMas();
-  return OpenFor<PopupMoonRabbitPack>(bird, moon) || OpenFor<PopupMoonGoddessPack>(bird, moon) ||
-         OpenFor<PopupBewitchingPack>(bird, halloween) ||
-         OpenFor<PopupWickedPack>(bird, halloween) || OpenFor<PopupHauntingPack>(bird, halloween) ||
-         OpenFor<PopupSantaVictorPack>(bird, christmas) ||
-         OpenFor<PopupElfFredPack>(bird, christmas) ||
-         OpenFor<PopupRudolfTrevorPack>(bird, christmas);
-}
+bool HasSeasonalSkinPack(int bird) { return SeasonalSkinPack(bird, false); }
+
+bool OpenSeasonalSkinPack(int bird) { return SeasonalSkinPack(bird, true); }
 
 }  // namespace roost

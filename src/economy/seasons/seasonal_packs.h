@@ -135,5 +135,7 @@ class PopupNewYearPack : public SeasonalPack<PopupNewYearPack> {
 /// My Bird screen, and tells whether there was one. A purchase raises `ActionEvent::OnShowSkin` and
 /// `ActionEvent::OnUnlockNewSkin`, and the cards redraw themselves from the skin record.
 bool OpenSeasonalSkinPack(int bird);
+/// Whether a seasonal pack sells the skin of `bird` now.
+bool HasSeasonalSkinPack(int bird);
 
 }  // namespace roost

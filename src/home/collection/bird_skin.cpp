@@ -2,6 +2,7 @@
 
 #include "data/config/const.h"
 #include "data/language/game_language.h"
+#include "economy/seasons/seasonal_packs.h"
 #include "home/collection/bird_skin_manager.h"
 #include "home/collection/popup_profile.h"
 #include "home/collection/profile_data_so.h"
@@ -73,7 +74,7 @@ SkinData& BirdSkin::skinData() const {
 void BirdSkin::OnFirstActive() {
   if (SkinIndex() <= kLastGlamSkin) _unlockButtonImg->SetPicture(_blueButtonSpr);
   const SkinData& skin = skinData();
-  _buySkin->SetActive(!skin.isBought && IsSoldHere());
+  _buySkin->SetActive(!skin.isBought && (IsSoldHere() || HasSeasonalSkinPack(_birdId)));
   ShowWorn(skin.isBought && skin.isApply);
   if (!skin.isBought) _applySkin->SetActive(false);
 }

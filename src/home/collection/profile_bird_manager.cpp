@@ -4,6 +4,7 @@
 
 #include "data/hub/data_manager.h"
 #include "data/sound/sound_manager.h"
+#include "economy/seasons/seasonal_packs.h"
 #include "framework/tabs/scroll_snap_rect.h"
 #include "home/collection/bird_skin.h"
 #include "home/collection/bird_skin_manager.h"
@@ -172,7 +173,10 @@ void ProfileBirdManager::Unequid(BirdSkin& skin, int index) {
 
 void ProfileBirdManager::ShowPopupUnlock(BirdSkin& birdskin, int index) {
   // The seasonal skins are sold only in their season's packs.
-  if (birdskin.SkinIndex() >= kSeasonalSkin) return;
+  if (birdskin.SkinIndex() >= kSeasonalSkin) {
+    OpenSeasonalSkinPack(index);
+    return;
+  }
   PopupBirdSkinManager::Instance().Show(birdskin, index);
 }
 
