@@ -44,8 +44,6 @@ void UiHomeController::Bind(Binder& bind) {
   bind.Handler("ShowTutBuilding1", &UiHomeController::ShowTutBuilding1);
   bind.Handler("OnClickPairsOfCard", [] { PopupPairsOfCard::Instance().Show(); });
   bind.Handler("OnClickBirdConnect", [] { PopupBirdConnect::Instance().Show(); });
-  // TODO(NearestQuest): from level 10, InitNearestQuest shows the nearest achievement.
-  // TODO(BonusModeController): OnClickPairsOfCard and OnClickBirdConnect open those games.
   // The seasonal packs, straight from a button and so with no test of the calendar.
   bind.Handler("OnClickPopupMoonFestivalPack", [] { PopupMoonFestivalPack::Instance().Show(); });
   bind.Handler("OnClickPopupRabbitPack", [] { PopupMoonRabbitPack::Instance().Show(); });
