@@ -34,6 +34,17 @@ TEST(Arrangements, PlaceTheActiveChildrenAndFitAroundThem) {
   EXPECT_EQ(column.Find("odd")->LocalPosition(), (Vec2{0, -55}));
 }
 
+TEST(Arrangements, AWrappingColumnStartsANewStackOnItsSideInsteadOfPassingItsBottom) {
+  Node& column = BuildLayout(R"(<column size="200 230" spacing="10 20" wrap="left">
+    <node id="a" size="100"/><node id="b" size="60 100"/><node id="c" size="100"/>
+    <node size="100" active="false"/><node id="d" size="80 100"/></column>)");
+  RunFor(kFrame);
+  EXPECT_EQ(column.Find("a")->LocalPosition(), (Vec2{50, 65}));
+  EXPECT_EQ(column.Find("b")->LocalPosition(), (Vec2{50, -55}));
+  EXPECT_EQ(column.Find("c")->LocalPosition(), (Vec2{-60, 65}));
+  EXPECT_EQ(column.Find("d")->LocalPosition(), (Vec2{-60, -55}));
+}
+
 TEST(ScrollView, CoastsAndSpringsBackToItsEnds) {
   auto& view = *BuildLayout(R"(<scrollView size="1000">
     <column id="content" anchor="fillTop" pivot="top" fit="true">
