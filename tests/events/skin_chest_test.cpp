@@ -10,8 +10,11 @@
 #include "economy/offers/gifts/popup_gift_away.h"
 #include "events/counters/event_skin_chest_data_manager.h"
 #include "events/notice/popup_noti_event.h"
+#include "events/skin_chest/event_skin_chest.h"
+#include "events/skin_chest/event_skin_chest_icon.h"
 #include "events/skin_chest/popup_event_skin_chest.h"
 #include "home/collection/bird_skin_manager.h"
+#include "home/screen/home_manager.h"
 #include "platform/core/format.h"
 #include "platform/engine.h"
 #include "platform/storage/prefs.h"
@@ -123,6 +126,31 @@ TEST_F(SkinChest, AnUnreadableRecordReadsAsANewCycle) {
   const BirdWithSkin& last = Chest::ListBirds().back();
   EXPECT_TRUE(
       BirdSkinManager::userDataBirdSkin.IsUnlockBirdSkin(last.birdIndex, last.birdNameIndex));
+}
+
+TEST_F(SkinChest, ItsHiddenHomeIconCountsArrivingPointsInAndIgnoresAClaimedCycle) {
+  ASSERT_TRUE(Play(game, "until screen Home\n wait 1"));
+  auto* icon = HomeManager::Instance().GetNode().FindInChildren<EventSkinChestIcon>();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_FALSE(icon->GetNode().IsActive()) << "the home screen keeps the chest hidden";
+
+  FillChest(12);
+  Chest::SkinChestNewAmount.Set(2);
+  icon->GetNode().SetActive(true);
+  SkinChestConst::OnSkinChestProgressUpdated();
+  ASSERT_TRUE(Play(game, "wait 0.2\n expect text 10/30"));
+  icon->Init(2);
+  ASSERT_TRUE(Play(game, "wait 3\n expect text 12/30"));
+  EXPECT_EQ(Chest::SkinChestNewAmount.Get(), 0);
+  ASSERT_TRUE(Play(game, "press EventSkinChest.Click\n until popup PopupEventSkinChest"));
+  ASSERT_TRUE(Play(game, "press PopupEventSkinChest.Close\n until popup PopupGiftAway"));
+  ASSERT_TRUE(Play(game, "press PopupGiftAway.Close\n wait 1"));
+
+  Chest::SkinChestClaimed.Set(true);
+  SkinChestConst::OnSkinChestProgressUpdated();
+  ASSERT_TRUE(Play(game, "wait 0.1\n expect text " + GameLanguage::Get("txt_claimed") +
+                             "\n press EventSkinChest.Click\n wait 1"));
+  EXPECT_FALSE(PopupEventSkinChest::IsOpen());
 }
 
 TEST(SkinChestSlow, AKillAtAnyFrameOfTheClaimGivesTheSkinAndTakesThePointsTogether) {
