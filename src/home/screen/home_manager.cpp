@@ -21,6 +21,7 @@
 #include "events/bird_race/data_bird_race_manager.h"
 #include "events/bird_race/popup_bull_seye.h"
 #include "events/bird_race/popup_play_bull_seye.h"
+#include "events/notice/popup_noti_event.h"
 #include "events/quest_book/popup_quest.h"
 #include "events/quest_book/tab_archievement.h"
 #include "framework/action_event.h"
@@ -99,7 +100,8 @@ void HomeManager::Bind(Binder& bind) {
   // TODO(PopupStartGoldenPass): OnClickVipPass opens the pass, after a login check.
   bind.Handler("OnClickBirdRace", &HomeManager::OnClickBirdRace);
   // TODO(SkywardController): OnClickPopupSkyward stacks the balloon race, after a login check.
-  // TODO(PopupNotiEvent): OnClickNotiEvent opens the event notice.
+  // The home screen shows no notice button: its coins would be free at every showing.
+  bind.Handler("OnClickNotiEvent", [] { PopupNotiEvent::Instance().Show(); });
   bind.Handler("OnShowEventPack", [] { PopupPackEvent::Instance().Show(); });
 }
 
