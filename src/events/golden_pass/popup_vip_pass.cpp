@@ -27,8 +27,6 @@ namespace {
 
 constexpr float kPourDelay = 0.5F;
 constexpr float kScrollTime = 0.5F;
-/// Rows nearer the top of the list than this open their tooltips beneath them.
-constexpr float kTipRoomAbove = 250;
 
 }  // namespace
 
@@ -46,6 +44,7 @@ void PopupVipPass::Bind(Binder& bind) {
   bind.Field("activeTxt", _activeTxt);
   bind.Field("animBird", _animBird);
   bind.Field("birdClips", _birdClips);
+  bind.Field("tipRoomAbove", _tipRoomAbove);
   bind.Handler("OnClickActiveVip", &PopupVipPass::OnClickActiveVip);
   bind.Handler("OnClickPopupTutGoldenPass", &PopupVipPass::OnClickPopupTutGoldenPass);
   bind.Handler("OnClickHideNotiReward", &PopupVipPass::OnClickHideNotiReward);
@@ -191,7 +190,7 @@ void PopupVipPass::DisPlayPassCurrent(PassItem& row, bool move) {
 bool PopupVipPass::CallPosNotiRewardView(const PassItem& row) const {
   if (!_scrollRect) return false;
   const float top = _scrollRect->GetNode().WorldRect().max.y;
-  return top - row.GetNode().WorldRect().max.y < kTipRoomAbove;
+  return top - row.GetNode().WorldRect().max.y < _tipRoomAbove;
 }
 
 void PopupVipPass::OnClickReward(RewardPass& cell) {

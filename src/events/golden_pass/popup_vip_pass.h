@@ -66,6 +66,8 @@ class PopupVipPass : public SingletonComponent<PopupVipPass> {
   Ref<Rig> _animBird;
   Ref<ScrollView> _scrollRect;
   std::vector<std::string> _birdClips;
+  /// Rows nearer the top of the list than this open their tooltips beneath them.
+  float _tipRoomAbove = 250;
 
   Ref<RewardPass> _rewardPassCurrent;
   std::vector<Ref<PassItem>> _passItems;

@@ -21,8 +21,6 @@ namespace roost {
 namespace {
 
 constexpr float kTickTime = 0.3F;
-constexpr float kRaisedTipY = 160;
-constexpr float kLoweredTipY = 0;
 constexpr int kFlipped = 180;
 
 }  // namespace
@@ -44,6 +42,8 @@ void RewardPass::Bind(Binder& bind) {
   bind.Optional("boderImg", _boderImg);
   bind.Field("isNotUnlockSpr", _isNotUnlockSpr);
   bind.Field("isUnlockSpr", _isUnlockSpr);
+  bind.Field("raisedTipY", _raisedTipY);
+  bind.Field("loweredTipY", _loweredTipY);
   bind.Handler("OnClickClaim", &RewardPass::OnClickClaim);
   bind.Handler("UpdatePos", &RewardPass::UpdatePos);
   bind.Handler("OnPointerClick", [this] {
@@ -167,7 +167,7 @@ void RewardPass::UpdatePos() {
   const bool lowered = screen && _passItem && screen->CallPosNotiRewardView(*_passItem);
   for (const Ref<NotiReward>& tip : {_notiReward, _notiRewardBag}) {
     if (!tip) continue;
-    tip->SetPosY(lowered ? kLoweredTipY : kRaisedTipY);
+    tip->SetPosY(lowered ? _loweredTipY : _raisedTipY);
     tip->SetDir(lowered ? -1 : 1, lowered ? kFlipped : 0);
   }
 }

@@ -58,6 +58,9 @@ class RewardPass : public Component {
   Picture _isNotUnlockSpr;
   Picture _isUnlockSpr;
   Ref<PassItem> _passItem;
+  /// Where the tooltip stands above the cell, and where, turned over, beneath it.
+  float _raisedTipY = 160;
+  float _loweredTipY = 0;
 
   bool _isBag = false;
   RewardVipPassList _rewards;
