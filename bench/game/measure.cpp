@@ -329,6 +329,8 @@ void PassScroll(Driver& game) {
       "golden pass list scrolled end to end, %zu frames: median %.1f ms, 99%% within %.1f ms "
       "(aim: 16.7 ms)\n",
       meter.whole.size(), Percentile(meter.whole, 0.5), Percentile(meter.whole, 0.99));
+  std::printf("  own work: median %.2f ms, 99%% within %.2f ms; most batches in a frame: %d\n",
+              Percentile(meter.own, 0.5), Percentile(meter.own, 0.99), meter.mostBatches);
 }
 
 void Memory(Driver& game) {
