@@ -3,15 +3,20 @@
 #include <filesystem>
 #include <set>
 
+#include "data/hub/data_manager.h"
 #include "data/player/player_data.h"
+#include "economy/balances/live.h"
 #include "economy/balances/owed_rewards.h"
 #include "events/events_fixture.h"
 #include "events/golden_pass/golden_pass_controller.h"
 #include "events/golden_pass/golden_pass_data_manager.h"
 #include "events/golden_pass/icon_gp.h"
 #include "events/golden_pass/popup_active_golden_pass.h"
+#include "events/golden_pass/popup_vip_pass.h"
+#include "events/golden_pass/reward_pass.h"
 #include "events/golden_pass/vip_pass_data_so.h"
 #include "framework/screens/manager.h"
+#include "online/profile/profile_player_manager.h"
 #include "platform/animation/rig.h"
 #include "platform/core/format.h"
 #include "platform/core/json.h"
@@ -59,6 +64,14 @@ TEST(GoldenPassClock, EndsAtMidnightOnTheFirstOfTheNextMonth) {
       {{2025, 3, 1}, {2025, 4, 1}},
   };
   for (const auto& [now, end] : cases) EXPECT_EQ(FirstOfNextMonth(now), end) << now.ToString();
+}
+
+TEST_F(GoldenPass, EndsJustAfterItsInstant) {
+  Launch();
+  WallClock::Set(Pass().EndTime);
+  EXPECT_FALSE(GoldenPassDataManager::IsOverTime());
+  WallClock::Shift(1);
+  EXPECT_TRUE(GoldenPassDataManager::IsOverTime());
 }
 
 TEST_F(GoldenPass, EveryChangeIsStoredAndEggsCountOnlyOnceStarted) {
@@ -270,6 +283,41 @@ TEST(GoldenPassScreen, EggsThatFillTheLastStageCompleteThePassAndLevelsBringNoMo
     EXPECT_EQ(Pass().ProcessCurrentPass, LastTier());
     ActionEvent::OnGetRewardGoldenPass();
     EXPECT_EQ(Pass().EggNumber, 0);
+  }));
+}
+
+std::vector<RewardPass*> Cells(GoldenPassType type) {
+  std::vector<RewardPass*> cells;
+  for (RewardPass* cell : Stage::Root().FindAll<RewardPass>()) {
+    if (cell->Type() == type) cells.push_back(cell);
+  }
+  return cells;
+}
+
+TEST(GoldenPassScreen, TheFirstVipCellRaisesTheLivesAndUnlocksTheFrameAndATipClosesOnASecondTap) {
+  ASSERT_TRUE(InOwnRun([] {
+    Driver game;
+    ASSERT_TRUE(Play(game,
+                     "pref goden_pass_data {\"isStarted\":true,\"isActiveVip\":true,\"EndTime\":"
+                     "\"2025-04-01T00:00:00\"}\n pref highest_level 9\n pref KEY_TUTORIAL_TASK 1"));
+    OpenPass(game);
+    const std::vector<RewardPass*> vip = Cells(GoldenPassType::Vip);
+    ASSERT_FALSE(vip.empty());
+    PopupVipPass& screen = *PopupVipPass::Find();
+    const auto tipShown = [&] { return vip.front()->GetNode().Find("notiReward")->IsActiveSelf(); };
+    screen.OnClickReward(*vip.front());
+    EXPECT_TRUE(tipShown());
+    screen.OnClickReward(*vip.front());
+    EXPECT_FALSE(tipShown());
+
+    const int coins = PlayerData::TotalCoin.Get();
+    vip.front()->OnClickClaim();
+    vip.front()->OnClickClaim();
+    EXPECT_EQ(DataManager::Live().MaxLive(),
+              Table().ProcessVipassesData[0].RewardVip.front().Value);
+    EXPECT_TRUE(ProfilePlayerManager::Instance().unlockedFrameData.active.at(0));
+    EXPECT_EQ(PlayerData::TotalCoin.Get(), coins);
+    EXPECT_EQ(Pass().GetDatas(0), (std::array<bool, 2>{false, true}));
   }));
 }
 
