@@ -18,6 +18,7 @@
 #include "../bare_frame.h"
 #include "drive/auto_player.h"
 #include "drive/gallery.h"
+#include "events/golden_pass/golden_pass_controller.h"
 #include "framework/screens/manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/json.h"
@@ -26,6 +27,7 @@
 #include "platform/scene/draw_order.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
+#include "platform/ui/scroll_view.h"
 
 extern char** environ;
 
@@ -297,6 +299,40 @@ void Popups(Driver& game) {
       longest[longest.size() / 2].first, longest.back().first, longest.back().second.c_str());
 }
 
+/// Scrolls the golden pass's list from its top to its end and back, a frame at a time.
+void PassScroll(Driver& game) {
+  constexpr int kFramesEachWay = 240;
+  game.Execute(
+      R"(pref goden_pass_data {"isStarted":true,"ProcessCurrentPass":4,"EndTime":"2099-01-01T00:00:00"})");
+  game.Execute("pref highest_level 45");
+  game.Execute("until loaded");
+  CloseGreetings(game);
+  Manager::Add(GoldenPassController::kSceneName);
+  game.Execute("until screen GoldenPass");
+  game.Wait(kSettleSeconds);
+  ScrollView* list = nullptr;
+  for (ScrollView* each : Stage::Root().FindAll<ScrollView>()) {
+    if (each->Content().name == "content" && each->IsActive()) list = each;
+  }
+  if (!list) {
+    std::fputs("the golden pass screen has no list\n", stderr);
+    return;
+  }
+  FrameMeter meter(game);
+  meter.paced = true;
+  for (int frame = 0; frame <= 2 * kFramesEachWay; ++frame) {
+    const float way = static_cast<float>(std::abs(kFramesEachWay - frame)) / kFramesEachWay;
+    list->SetVerticalPosition(way);
+    game.Wait(1.0 / 60);
+  }
+  std::printf(
+      "golden pass list scrolled end to end, %zu frames: median %.1f ms, 99%% within %.1f ms "
+      "(aim: 16.7 ms)\n",
+      meter.whole.size(), Percentile(meter.whole, 0.5), Percentile(meter.whole, 0.99));
+  std::printf("  own work: median %.2f ms, 99%% within %.2f ms; most batches in a frame: %d\n",
+              Percentile(meter.own, 0.5), Percentile(meter.own, 0.99), meter.mostBatches);
+}
+
 void Memory(Driver& game) {
   FrameMeter meter(game);
   meter.stride = 30;
@@ -321,14 +357,14 @@ void DriverSpeed(Driver& game) {
 int main(int argc, char** argv) {
   using namespace roost;
   const std::map<std::string, void (*)(Driver&)> figures = {
-      {"screens", ScreenChanges}, {"idle", Idle},     {"board", Board},
-      {"popups", Popups},         {"memory", Memory}, {"driver", DriverSpeed}};
+      {"screens", ScreenChanges}, {"idle", Idle},          {"board", Board},    {"popups", Popups},
+      {"memory", Memory},         {"driver", DriverSpeed}, {"pass", PassScroll}};
   if (argc == 2 && std::string_view(argv[1]) == "start") {
     Start();
     return EXIT_SUCCESS;
   }
   if (argc != 2 || !figures.contains(argv[1])) {
-    std::fputs("usage: roost-measure start|screens|idle|board|popups|memory|driver\n", stderr);
+    std::fputs("usage: roost-measure start|screens|idle|board|popups|memory|driver|pass\n", stderr);
     return EXIT_FAILURE;
   }
   Driver game;

@@ -13,6 +13,7 @@
 #include "economy/seasons/seasonal_packs.h"
 #include "economy/store/catalogue.h"
 #include "economy/store/popup_shop_item.h"
+#include "events/golden_pass/popup_active_golden_pass.h"
 #include "framework/action_event.h"
 #include "home/collection/skin_store_purchase.h"
 #include "online/backend/play_fab_manager.h"
@@ -81,7 +82,6 @@ void ExtraLives(const PIAPPack& pack, PurchasePath path) {
 /// Which skin it is was put on record when the purchase began.
 void Skin(const PIAPPack& pack, PurchasePath) { SkinStorePurchase::Grant(pack.productID); }
 
-// TODO(PopupActiveGoldenPass): a row for "golden_pass".
 const std::map<std::string_view, Grant> kGrants = {
     {"coins_1", Coins},
     {"coins_2", Coins},
@@ -93,6 +93,7 @@ const std::map<std::string_view, Grant> kGrants = {
     {"pack_ticket_2", Tickets},
     {"pack_ticket_3", Tickets},
     {"remove_ads", RemoveAds},
+    {"golden_pass", Through<PopupActiveGoldenPass>},
     {"pack_1", ThroughOrShop<PopupStarterPack, ActionEvent::OnBuyStarterPack>},
     {"pack_billy", ThroughOrShop<PopupBillyPack, ActionEvent::OnBuyBillyPack>},
     {"pack_victor", ThroughOrShop<PopupVictorPack, ActionEvent::OnBuyeVictorPack>},

@@ -8,7 +8,8 @@
 
 namespace roost::EventUnlocks {
 
-// The race is ranked on the backend's board, so it waits for a session as well as its level.
+// The race is ranked on the backend's board and the pass is sold for the player's account, so both
+// wait for a session as well as their level.
 bool AnnounceNext() {
   const int level = PlayerData::HighestLevel.Get();
   const AppConfig& config = AppConfig::Instance();
@@ -16,6 +17,12 @@ bool AnnounceNext() {
       PlayFabManager::CanSend()) {
     DataManager::SetTutUnlockBird();
     PopupUnlockFeature::Instance().Show(REWARDEVENT::Bird_Race);
+    return true;
+  }
+  if (!DataManager::UserTutorialData.isUnlockGoldenPass && level >= config.LevelUnlockGoldenPass &&
+      PlayFabManager::CanSend()) {
+    DataManager::SetTutUnlockGoldenPass();
+    PopupUnlockFeature::Instance().Show(REWARDEVENT::Golden_Pass);
     return true;
   }
   return false;

@@ -3,6 +3,7 @@
 #include "data/language/game_language.h"
 #include "data/sound/sound_manager.h"
 #include "events/bird_race/data_bird_race_manager.h"
+#include "events/golden_pass/golden_pass_data_manager.h"
 #include "events/icons/event_time.h"
 #include "events/icons/icon_event_base.h"
 #include "framework/action_event.h"
@@ -64,6 +65,9 @@ void PopupUnlockFeature::Announce() {
       _titleText->SetText(GameLanguage::Get(KEY_BIRD_RACE));
       ActionEvent::OnResetDataBirdRace();
       return PlaceIcon(_iconBirdRace, DataBirdRaceManager::UserDataBirdRace._endTime);
+    case REWARDEVENT::Golden_Pass:
+      _titleText->SetText(GameLanguage::Get(KEY_GOLDEN_PASS));
+      return PlaceIcon(_iconGoldenPass, GoldenPassDataManager::UserDataGoldenPass.EndTime);
     default:
       return;
   }

@@ -6,6 +6,7 @@
 #include "economy/seasons/candy_christmas.h"
 #include "events/bird_race/data_bird_race_manager.h"
 #include "events/bird_race/popup_win_bird_race.h"
+#include "events/golden_pass/golden_pass_data_manager.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "home/screen/d_home.h"
@@ -18,7 +19,7 @@ namespace roost {
 ROOST_COMPONENT(ModeGameManager);
 
 void ModeGameManager::OnCreate() {
-  // TODO(GoldenPassDataManager): OnGetRewardGoldenPass adds and queues the level's eggs.
+  ActionEvent::OnGetRewardGoldenPass.Subscribe(this, &ModeGameManager::GetRewardGolenPass);
   // TODO(DataBalloonRaceManager): OnGetPrecessBaloonRace adds a win or takes a balloon.
   ActionEvent::OnRewardChristMas.Subscribe(this, &ModeGameManager::GetRewardChristMas);
   ActionEvent::OnWinBirdRace.Subscribe(this, &ModeGameManager::WinBirdRace);
@@ -34,6 +35,17 @@ void ModeGameManager::WinBirdRace() {
   race.FirstTry = 0;
   race.isShowPopup = false;
   DataBirdRaceManager::Save();
+}
+
+// An ended pass gives way to the next one here too, which has not been started and so takes none.
+void ModeGameManager::GetRewardGolenPass() {
+  if (!DataManager::UserTutorialData.isUnlockGoldenPass) return;
+  if (GoldenPassDataManager::CheckOverTime() || GoldenPassDataManager::IsMaxProcessPass()) return;
+  if (!GoldenPassDataManager::UserDataGoldenPass.isStarted) return;
+  const int eggs = GoldenPassDataManager::GetValueReward(GlobalSetting::TagLevelType);
+  if (eggs <= 0) return;
+  ActionEvent::OnUpdateEggNumber(eggs);
+  RewardGain::AddEventRewardCollect({REWARDEVENT::Golden_Pass, eggs});
 }
 
 void ModeGameManager::GetRewardChristMas() {

@@ -21,6 +21,10 @@
 #include "events/bird_race/data_bird_race_manager.h"
 #include "events/bird_race/popup_bull_seye.h"
 #include "events/bird_race/popup_play_bull_seye.h"
+#include "events/golden_pass/golden_pass_controller.h"
+#include "events/golden_pass/golden_pass_data_manager.h"
+#include "events/golden_pass/popup_active_golden_pass.h"
+#include "events/golden_pass/popup_start_golden_pass.h"
 #include "events/notice/popup_noti_event.h"
 #include "events/quest_book/popup_quest.h"
 #include "events/quest_book/tab_archievement.h"
@@ -97,7 +101,7 @@ void HomeManager::Bind(Binder& bind) {
   bind.Optional("levelBonusHolder", _levelBonusHolder);
   bind.Handler("OnClickProfilePlayer", &HomeManager::OnClickProfilePlayer);
   bind.Handler("OnClickNearestQuest", &HomeManager::OnClickNearestQuest);
-  // TODO(PopupStartGoldenPass): OnClickVipPass opens the pass, after a login check.
+  bind.Handler("OnClickVipPass", &HomeManager::OnClickVipPass);
   bind.Handler("OnClickBirdRace", &HomeManager::OnClickBirdRace);
   // TODO(SkywardController): OnClickPopupSkyward stacks the balloon race, after a login check.
   // The home screen shows no notice button: its coins would be free at every showing.
@@ -192,6 +196,20 @@ void HomeManager::ClickOnCoinReward() {
     PopupCoinReward::Instance().Open();
   } else {
     Noti::Instance().ShowNoti(GameLanguage::Get("txt_unlock_bird_at_level", kCoinRewardLevel));
+  }
+}
+
+// An ended pass shows its close first; one that owes no chest has already given way to the next.
+void HomeManager::OnClickVipPass() {
+  if (!PlayFabManager::Instance().isLogin) {
+    Noti::Instance().ShowNoti(GameLanguage::Get("txt_login_require"));
+    return;
+  }
+  if (GoldenPassDataManager::CheckOverTime()) return PopupActiveGoldenPass::Instance().Show(true);
+  if (GoldenPassDataManager::UserDataGoldenPass.isStarted) {
+    Manager::Add(GoldenPassController::kSceneName);
+  } else {
+    PopupStartGoldenPass::Instance().Show();
   }
 }
 

@@ -24,6 +24,7 @@ class HomeManager : public SingletonComponent<HomeManager> {
   void OnClickBrilliance();
   void OnClickMyBird();
   /// The board once the race has scored, else the start popup; both need the backend.
+  void OnClickVipPass();
   void OnClickBirdRace();
   void OnClickLevelBonus();
   /// Opens the player's profile card; the editor, until they have saved a profile once.

@@ -94,6 +94,7 @@ void HandleWinReward(const GameManager& game) {
   // In the frame that counts the win, rather than when the win popup opens, so that no kill can
   // fall between the two.
   ActionEvent::OnRewardChristMas();
+  ActionEvent::OnGetRewardGoldenPass();
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "events/icons/icon_event_base.h"
+#include "platform/layout/template.h"
+
+namespace roost {
+
+/// The golden pass's home icon. Its dot says that a reached tier has a cell left to claim, and the
+/// eggs of a won level hop onto it.
+class IconGP : public IconEventBase {
+ public:
+  void Init(int value) override;
+  bool IsOpen() const override;
+  void OnClick() override;
+  /// A reached tier holds an unclaimed free cell, or an unclaimed VIP cell once the track is
+  /// bought.
+  static bool HasRewardToClaim();
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+  void OnFirstActive() override;
+  void DisplayNoti();
+  void DisplayTime();
+
+  Template _rewardTemplate;
+  Ref<Node> _noti;
+  Ref<Node> objTextTime;
+  Ref<Node> objLockIcon;
+  Ref<Label> txtButtonLocked;
+};
+
+}  // namespace roost
