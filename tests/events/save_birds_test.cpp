@@ -114,9 +114,8 @@ TEST(SaveBirdChestClaim, EachPaysItsRateOnceAndBeginsTheNextCycle) {
       PlayerData::AdTicket.Set(2);
       ASSERT_TRUE(Play(game, kReachChest));
       const PopupEventOpenChest& chest = *PopupEventOpenChest::Find();
-      const Goods one{.coins = chest.CoinAmount(),
-                      .hints = chest.HintAmount(),
-                      .tokens = chest.TokenAmount()};
+      const Goods one{
+          .coins = chest.CoinAmount(), .hints = chest.HintAmount(), .tokens = chest.TokenAmount()};
       EXPECT_EQ(one.coins, 60);
       EXPECT_EQ(one.hints, 1);
       EXPECT_THAT(one.tokens, testing::AllOf(testing::Ge(2), testing::Le(5)));
@@ -124,10 +123,9 @@ TEST(SaveBirdChestClaim, EachPaysItsRateOnceAndBeginsTheNextCycle) {
 
       ASSERT_TRUE(Play(game, "press PopupEventOpenChest." + press));
       if (!afterPress.empty()) ASSERT_TRUE(Play(game, afterPress + "\n wait 0.1"));
-      EXPECT_EQ(Goods().Minus(start),
-                (Goods{.coins = rate * one.coins,
-                       .hints = rate * one.hints,
-                       .tokens = rate * one.tokens}))
+      EXPECT_EQ(Goods().Minus(start), (Goods{.coins = rate * one.coins,
+                                             .hints = rate * one.hints,
+                                             .tokens = rate * one.tokens}))
           << "paid in the frame of the claim";
       ExpectNextCycle();
       EXPECT_EQ(PlayerData::AdTicket.Get(), rate == 5 ? 1 : 2);
@@ -145,11 +143,13 @@ TEST_F(SaveBirdChest, ClosingOrAMissedVideoPaysNothingAndTheChestIsOfferedAgain)
   PlayerData::AdTicket.Set(0);
   ASSERT_TRUE(Play(game, kReachChest));
   const Goods start;
+  ASSERT_TRUE(
+      Play(game,
+           "press PopupEventOpenChest.WatchToGetBonus\n wait 1\n press PlaceholderAd.Close\n "
+           "wait 1\n expect text \"Watch the whole video to get the reward.\""));
   ASSERT_TRUE(Play(game,
-                   "press PopupEventOpenChest.WatchToGetBonus\n wait 1\n press PlaceholderAd.Close\n "
-                   "wait 1\n expect text \"Watch the whole video to get the reward.\""));
-  ASSERT_TRUE(Play(game, "press PopupEventOpenChest.UseTicketToGetBonus\n until popup "
-                         "PopupPackAdTicket\n press PopupPackAdTicket.Close\n wait 1"));
+                   "press PopupEventOpenChest.UseTicketToGetBonus\n until popup "
+                   "PopupPackAdTicket\n press PopupPackAdTicket.Close\n wait 1"));
   EXPECT_TRUE(PopupEventOpenChest::IsOpen()) << "without a ticket the chest stays";
   ASSERT_TRUE(Play(game, "press PopupEventOpenChest.Close\n wait 2"));
   EXPECT_EQ(Goods(), start);
@@ -171,14 +171,17 @@ TEST(SaveBirdWidget, ShowsFromLevelTenAndOpensFromLevelFifteen) {
       Driver game;
       Arrive(level, 20);
       ASSERT_TRUE(Play(game, "until screen Home\n wait 3"));
-      if (PopupCoinReward::IsOpen()) ASSERT_TRUE(Play(game, "press PopupCoinReward.Close\n wait 1"));
+      if (PopupCoinReward::IsOpen())
+        ASSERT_TRUE(Play(game, "press PopupCoinReward.Close\n wait 1"));
       EXPECT_EQ(Play(game, "until button EventSaveBird.OpenChest"), shown);
       if (!shown) return;
-      ASSERT_TRUE(Play(game, "expect text 20/50\n press EventSaveBird.OpenChest\n wait 0.2\n "
-                             "expect text \"" +
-                                 answer + "\""));
+      ASSERT_TRUE(Play(game,
+                       "expect text 20/50\n press EventSaveBird.OpenChest\n wait 0.2\n "
+                       "expect text \"" +
+                           answer + "\""));
       EXPECT_FALSE(PopupEventOpenChest::IsOpen());
-    })) << "level " << level;
+    })) << "level "
+        << level;
   }
 }
 
@@ -188,8 +191,9 @@ TEST(SaveBirdLevel, ASecondAttemptShowsNoBannerAndSavesNoBirds) {
   SaveBird::SaveBirdTargetType.Set(0);
   // One attempt at this level has been lost already.
   PlayerData::TotalAttempt.Set(1);
-  ASSERT_TRUE(Play(game, "until screen Home\n level 30\n until button PopupShowStory.Close\n press "
-                         "PopupShowStory.Close\n until board\n wait 2"));
+  ASSERT_TRUE(Play(game,
+                   "until screen Home\n level 30\n until button PopupShowStory.Close\n press "
+                   "PopupShowStory.Close\n until board\n wait 2"));
   EXPECT_FALSE(PopupLevelTarget::Find()) << "only at the first attempt";
   ASSERT_TRUE(Play(game, "solve\n until popup PopupWin"));
   EXPECT_EQ(SaveBird::SaveBirdCurrentAmount.Get(), 0);
@@ -231,9 +235,9 @@ TEST(SaveBirdChestSlow, AKillAtAnyFrameFromTheClaimToThePayOutPaysOnceOrNotAtAll
     ASSERT_TRUE(Play(game, kReachChest));
     const PopupEventOpenChest& chest = *PopupEventOpenChest::Find();
     const Goods start;
-    std::ofstream(notes.File("goods")) << start.coins << ' ' << start.hints << ' ' << start.tokens
-                                       << ' ' << chest.CoinAmount() << ' ' << chest.HintAmount()
-                                       << ' ' << chest.TokenAmount();
+    std::ofstream(notes.File("goods"))
+        << start.coins << ' ' << start.hints << ' ' << start.tokens << ' ' << chest.CoinAmount()
+        << ' ' << chest.HintAmount() << ' ' << chest.TokenAmount();
     KillPoints points(data.Path(), kills.Path());
     int frame = 0;
     Engine::OnFrameStart().Subscribe([&] { points.Take(Format("{0}", frame++)); });

@@ -116,14 +116,7 @@ void PopupEventOpenChest::OnStart() {
 
 void PopupEventOpenChest::DisplayButton(bool isValue) { buttonClaim->SetActive(isValue); }
 
-void PopupEventOpenChest::HandleShowBalance(bool value) {
-  ActionEvent::OnDisplayBalanceLive(!value);
-  ActionEvent::OnDisPlayBalanceStar(!value);
-  ActionEvent::OnDisplayBalanceCoin(!value);
-  ActionEvent::OnDisplayBalanceAdTicket(value);
-  ActionEvent::OnMoveBalance(0);
-  ActionEvent::OnSetLayerCanvasBallance(value);
-}
+void PopupEventOpenChest::HandleShowBalance(bool value) { AdTicketController::ShowAlone(value); }
 
 void PopupEventOpenChest::OpenChest() {
   if (!std::exchange(_canOpen, false)) return;

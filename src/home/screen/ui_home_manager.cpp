@@ -116,9 +116,9 @@ void UIHomeManager::MoveInIcon(float delay) {
   if (AppConfig::UnlockCoinReward()) {
     const Ref<Node> widget = _saveBirdHolder;
     _saveBirdGrow = Tweens::Scale(widget, 1, _slide.Duration())
-        .SetEase(Ease::OutBack)
-        .SetDelay(delay)
-        .OnStart([widget] { widget->SetActive(true); });
+                        .SetEase(Ease::OutBack)
+                        .SetDelay(delay)
+                        .OnStart([widget] { widget->SetActive(true); });
   }
 }
 
