@@ -129,7 +129,6 @@ void PopupEventOpenChest::OpenChest() {
 Steps PopupEventOpenChest::FlyOut() {
   for (std::size_t i = 0; i < _rects.size(); ++i) {
     const Ref<Node>& item = _rects[i];
-    if (!item) continue;
     Tweens::AnchorPos(*item, _startPos[i], _duration).SetEase(Ease::OutBack);
     Tweens::Scale(item, 1, kGrowTime).SetDelay(kGrowDelay).SetEase(Ease::OutBack);
     item->SetActive(true);
@@ -148,6 +147,7 @@ void PopupEventOpenChest::Claim() {
 
 void PopupEventOpenChest::WatchToGetBonus() {
   SoundManager::Instance().PlayUIButtonClick();
+  if (_claimed || !SaveBird::IsChestFull()) return;
   RewardedVideo::Play(*this, AdLocation::EventSaveBird, [this] {
     Close();
     OnGetReward(kVideoRate);
