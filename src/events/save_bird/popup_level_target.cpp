@@ -26,12 +26,15 @@ void PopupLevelTarget::Bind(Binder& bind) {
   bind.Handler("Close", &PopupLevelTarget::Close);
 }
 
+void PopupLevelTarget::OnCreate() { _startX = container->anchoredPosition.x; }
+
 void PopupLevelTarget::Open(int way, int amount) {
   SoundManager::Instance().PlaySfxRewind("Banner_in");
   _way = way;
   textAmount->SetText(Format("X{0}", amount));
   _slideIn.Stop();
   container->SetActive(false);
+  container->anchoredPosition.x = _startX;
   buttonClose->SetActive(false);
   _slideIn = Run(SlideIn());
   Show();
@@ -43,7 +46,7 @@ Steps PopupLevelTarget::SlideIn() {
   co_await Seconds(kPauseBeforeSlide);
   container->SetActive(true);
   const Ref<Node> button = buttonClose;
-  Tweens::AnchorPosX(container, container->anchoredPosition.x + kSlide, kSlideTime)
+  Tweens::AnchorPosX(container, _startX + kSlide, kSlideTime)
       .SetEase(Ease::OutBack)
       .OnComplete([button] {
         if (button) button->SetActive(true);

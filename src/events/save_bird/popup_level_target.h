@@ -23,6 +23,7 @@ class PopupLevelTarget : public SingletonPopup<PopupLevelTarget> {
   static constexpr int kSampleBirds = 12;
 
   void Bind(Binder& bind) override;
+  void OnCreate() override;
   Steps SlideIn();
 
   Ref<Node> container;
@@ -31,6 +32,8 @@ class PopupLevelTarget : public SingletonPopup<PopupLevelTarget> {
   std::vector<Ref<Node>> birds;
   Ref<Label> textAmount;
   int _way = 0;
+  /// Where the layout puts the banner, off the screen to the left.
+  float _startX = 0;
   StepsHandle _slideIn;
   bool _closing = false;
 };
