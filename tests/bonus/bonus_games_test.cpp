@@ -122,6 +122,8 @@ TEST(BonusScreen, AWinThatFillsTheChestLightsTheButtonThatOpensTheNextGame) {
                std::string::npos);
   ASSERT_TRUE(Play(game, R"(
     level 25
+    until button PopupLevelTarget.Close
+    press PopupLevelTarget.Close
     solve
     solve
     until button PopupWin.OnClickChest

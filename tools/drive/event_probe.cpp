@@ -1,5 +1,7 @@
 #include "drive/event_probe.h"
 
+#include "data/config/app_config.h"
+#include "events/counters/event_save_bird_data_manager.h"
 #include "events/lucky_wheel/popup_lucky_wheel.h"
 #include "events/quest_book/achievement_item.h"
 #include "events/quest_book/popup_quest.h"
@@ -39,6 +41,17 @@ Json DescribeLuckyWheel() {
   Json ids = Json::Array();
   for (const LuckyWheelReward& slot : wheel->Slots()) ids.Add(slot.id);
   return ids;
+}
+
+Json DescribeSaveBirds() {
+  using SaveBird = EventSaveBirdDataManager;
+  constexpr const char* kBirds[] = {"Victor", "Flick", "Billy"};
+  const int type = SaveBird::SaveBirdTargetType.Get();
+  if (!AppConfig::UnlockCoinReward() || type < 0 || type >= std::ssize(kBirds)) return {};
+  return Json::Object{{"bird", kBirds[type]},
+                      {"saved", SaveBird::SaveBirdCurrentAmount.Get()},
+                      {"target", SaveBird::SaveBirdTargetAmount.Get()},
+                      {"chest", SaveBird::IsChestFull()}};
 }
 
 }  // namespace roost

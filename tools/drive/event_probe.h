@@ -12,4 +12,8 @@ Json DescribeQuestBook();
 /// wheel. Null while the wheel is not shown.
 Json DescribeLuckyWheel();
 
+/// What `state` answers under "saveBirds": the bird that the save-the-birds cycle asks for, how
+/// many have been saved of how many, and whether the chest waits. Null before the widget shows.
+Json DescribeSaveBirds();
+
 }  // namespace roost

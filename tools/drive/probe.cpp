@@ -121,6 +121,7 @@ Json DescribeState() {
   if (const Json ranks = DescribeRanks(); !ranks.IsNull()) state.Set("ranks", ranks);
   if (const Json quests = DescribeQuestBook(); !quests.IsNull()) state.Set("quests", quests);
   if (const Json wheel = DescribeLuckyWheel(); !wheel.IsNull()) state.Set("wheel", wheel);
+  if (const Json birds = DescribeSaveBirds(); !birds.IsNull()) state.Set("saveBirds", birds);
   return state;
 }
 

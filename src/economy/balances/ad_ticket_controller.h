@@ -14,6 +14,9 @@ class AdTicketController : public SmallBalance<AdTicketController> {
 
   static void EarnAdTicket(int amount) { Change(amount); }
   static void SpendAdTicket(int amount) { Change(-amount); }
+  /// While a popup that offers a claim for a ticket is open, the ticket balance shows alone, above
+  /// the popups; `false` gives the other balances back.
+  static void ShowAlone(bool alone);
 
  private:
   void Bind(Binder& bind) override;

@@ -11,8 +11,10 @@
 #include "economy/balances/live.h"
 #include "economy/offers/gifts/popup_gift_away.h"
 #include "economy/rewards/free_coins/popup_coin_reward.h"
+#include "events/counters/event_save_bird_data_manager.h"
 #include "events/icons/event_unlocks.h"
 #include "events/lucky_wheel/popup_lucky_wheel.h"
+#include "events/save_bird/popup_event_open_chest.h"
 #include "framework/global_setting.h"
 #include "framework/toasts/noti.h"
 #include "home/decoration/chapters/chapter_manager.h"
@@ -88,7 +90,10 @@ bool HandleFeatureShown() {
     PopupCallToRate::Instance().Open({});
     return true;
   }
-  // TODO(PopupEventOpenChest): open the save-the-birds chest once it is full.
+  if (EventSaveBirdDataManager::IsChestFull()) {
+    PopupEventOpenChest::Instance().Open();
+    return true;
+  }
   if (!GlobalSetting::FirstOpen && GameConfig::HasNotiLuckyWheel) {
     PopupLuckyWheel::Instance().Open(false);
     return true;

@@ -23,6 +23,12 @@ int EventSaveBirdDataManager::GetTargetAmount() {
   return TargetAfter(SaveBirdCount.Get(), kTargets);
 }
 
+// Before the first cycle there is no target, and so no chest.
+bool EventSaveBirdDataManager::IsChestFull() {
+  const int target = SaveBirdTargetAmount.Get();
+  return !SaveBirdClaimed.Get() && target > 0 && SaveBirdCurrentAmount.Get() >= target;
+}
+
 void EventSaveBirdDataManager::UpdateSaveBirdProgress(int birdSlot) {
   SaveBirdNewAmount.Set(birdSlot);
   SaveBirdCurrentAmount.Add(birdSlot);

@@ -29,6 +29,8 @@ class EventSaveBirdDataManager : public Component {
 
   /// The target that a new cycle would get.
   static int GetTargetAmount();
+  /// Whether this cycle's chest waits to be opened.
+  static bool IsChestFull();
 
  private:
   void OnCreate() override;

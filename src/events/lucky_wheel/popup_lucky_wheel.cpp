@@ -125,14 +125,7 @@ void PopupLuckyWheel::UpdateTextAdTag() {
       GameLanguage::Get("txt_ad_tag", Wheel::LuckyWheelFreeDailyCount.Get(), PlayerData::MaxAds));
 }
 
-void PopupLuckyWheel::HandleShowBalance(bool value) {
-  ActionEvent::OnDisplayBalanceLive(!value);
-  ActionEvent::OnDisPlayBalanceStar(!value);
-  ActionEvent::OnDisplayBalanceCoin(!value);
-  ActionEvent::OnDisplayBalanceAdTicket(value);
-  ActionEvent::OnMoveBalance(0);
-  ActionEvent::OnSetLayerCanvasBallance(value);
-}
+void PopupLuckyWheel::HandleShowBalance(bool value) { AdTicketController::ShowAlone(value); }
 
 bool PopupLuckyWheel::DrawReward() {
   const int id = LuckyWheelOdds::GetRewardIndex();

@@ -17,6 +17,7 @@ class HudSlide {
 
   Node& LevelButton() const { return *_levelButton.node; }
   Node& TaskButton() const { return *_taskButton.node; }
+  float Duration() const { return _duration; }
 
  private:
   struct Part {

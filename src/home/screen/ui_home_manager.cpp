@@ -27,6 +27,8 @@ namespace {
 
 constexpr float kUnblockDelay = 0.1F;
 constexpr float kReloadDelay = 1;
+/// The save-the-birds widget grows in from this.
+constexpr float kSaveBirdParkedScale = 0.75F;
 
 }  // namespace
 
@@ -47,6 +49,7 @@ void UIHomeManager::Bind(Binder& bind) {
   bind.Field("profileFrame", _profileFrame);
   bind.Field("nearestQuest", _nearestQuest);
   bind.Field("luckyWheelHolder", _luckyWheelHolder);
+  bind.Field("saveBirdHolder", _saveBirdHolder);
 }
 
 void UIHomeManager::OnCreate() {
@@ -62,14 +65,17 @@ void UIHomeManager::OnFirstActive() {
   InitText();
   _shopHolder->SetActive(AppConfig::UnlockShop());
   _coinRewardHolder->SetActive(AppConfig::UnlockShop());
-  // TODO(EventSaveBird): show its widget from AppConfig::UnlockCoinReward, and slide it with the
-  // rest.
+  SetIconEventSaveBird();
   _luckyWheelHolder->SetActive(AppConfig::UnlockEventSaveBird());
   for (const Ref<IconEventBase>& icon : _iconEvents) {
     if (icon) icon->SetActive(icon->IsOpen());
   }
   ChangeAvatar();
   SetNotiViewArea();
+}
+
+void UIHomeManager::SetIconEventSaveBird() {
+  _saveBirdHolder->SetActive(AppConfig::UnlockCoinReward());
 }
 
 void UIHomeManager::InitText() {
@@ -105,11 +111,22 @@ void UIHomeManager::MoveInIcon(float delay) {
   ActiveBalance();
   ActionEvent::OnMoveBalance(delay);
   _slide.MoveIn(delay);
+  _saveBirdGrow.Kill();
+  _saveBirdHolder->SetScale(kSaveBirdParkedScale);
+  if (AppConfig::UnlockCoinReward()) {
+    const Ref<Node> widget = _saveBirdHolder;
+    _saveBirdGrow = Tweens::Scale(widget, 1, _slide.Duration())
+                        .SetEase(Ease::OutBack)
+                        .SetDelay(delay)
+                        .OnStart([widget] { widget->SetActive(true); });
+  }
 }
 
 void UIHomeManager::MoveOutIcon(Action callBack) {
   if (_nearestQuest) _nearestQuest->SetScale(0, 0, 0);
   ActionEvent::OnActiveBalanceG(false);
+  _saveBirdGrow.Kill();
+  _saveBirdHolder->SetActive(false);
   _slide.MoveOut(std::move(callBack));
 }
 

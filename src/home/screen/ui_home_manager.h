@@ -61,6 +61,7 @@ class UIHomeManager : public SingletonComponent<UIHomeManager> {
   void OnFirstActive() override;
 
   void InitText();
+  void SetIconEventSaveBird();
   Steps FlyEventIcon(Template icon, REWARDEVENT type);
 
   HudSlide _slide;
@@ -77,6 +78,8 @@ class UIHomeManager : public SingletonComponent<UIHomeManager> {
   Ref<AnimBase> _profileFrame;
   Ref<NearestQuest> _nearestQuest;
   Ref<Node> _luckyWheelHolder;
+  Ref<Node> _saveBirdHolder;
+  Tween _saveBirdGrow;
 };
 
 }  // namespace roost

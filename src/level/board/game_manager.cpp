@@ -9,6 +9,7 @@
 #include "economy/balances/live.h"
 #include "events/achievements/game_timer.h"
 #include "events/counters/lucky_wheel_data_manager.h"
+#include "events/save_bird/popup_level_target.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/popups/popup_internet_required.h"
@@ -31,6 +32,8 @@ namespace roost {
 namespace {
 
 constexpr float kDealDelay = 0.1;
+/// The save-the-birds banner waits for the birds to settle on their branches.
+constexpr float kTargetBannerDelay = 1;
 /// Up to this level an attempt is given up without a question.
 constexpr int kLastFreeExitLevel = 2;
 constexpr int kReplayIQ = -3;
@@ -108,8 +111,10 @@ Steps GameManager::StartLevel() {
   co_await Seconds(kDealDelay);
   DealWithSound();
   ActionEvent::OnSuggestRandomBooster();
-  // TODO(PopupLevelTarget): at the first attempt with InEventSaveBird and the event unlocked,
-  // Open(0, EventBirds.size()) a second later.
+  if (AppConfig::UnlockEventSaveBird() && InEventSaveBird && PlayerData::TotalAttempt.Get() == 1) {
+    co_await Seconds(kTargetBannerDelay);
+    PopupLevelTarget::Instance().Open(0, static_cast<int>(EventBirds.size()));
+  }
 }
 
 StateGame GameManager::StateGame() const { return _stateGameController->StateGame; }

@@ -113,6 +113,8 @@ TEST(ContinueWarnings, AStreakAtTheStoredLimitIsShownWithoutOverflowing) {
   ASSERT_TRUE(Play(game, R"(
     pref KEY_EVENT_LUCKY_WHEEL_CURRENT_AMOUNT 2147483647
     level 31
+    until button PopupLevelTarget.Close
+    press PopupLevelTarget.Close
     until board
     press GameManager.Home
     until button PopupContinue.Home

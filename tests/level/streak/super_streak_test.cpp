@@ -61,6 +61,8 @@ TEST(SuperStreak, AVideoKeepsAllButOneStepAndAPlainRetryNone) {
   ASSERT_TRUE(Play(game, kAtHome));
   ASSERT_TRUE(Play(game, R"(
     level 31
+    until button PopupLevelTarget.Close
+    press PopupLevelTarget.Close
     until board
     open PopupRetry
     until button PopupRetry.OnClickKeepST

@@ -91,14 +91,7 @@ void PopupClaimGiftBuilding::HandleButtonText() {
   _textButtonWatch->SetText(caption(kVideoRate));
 }
 
-void PopupClaimGiftBuilding::HandleShowBalance(bool value) {
-  ActionEvent::OnDisplayBalanceLive(!value);
-  ActionEvent::OnDisPlayBalanceStar(!value);
-  ActionEvent::OnDisplayBalanceCoin(!value);
-  ActionEvent::OnDisplayBalanceAdTicket(value);
-  ActionEvent::OnMoveBalance(0);
-  ActionEvent::OnSetLayerCanvasBallance(value);
-}
+void PopupClaimGiftBuilding::HandleShowBalance(bool value) { AdTicketController::ShowAlone(value); }
 
 void PopupClaimGiftBuilding::InitItem() {
   for (Node* item : _contain->Children()) {
