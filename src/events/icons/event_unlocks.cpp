@@ -18,6 +18,11 @@ bool AnnounceNext() {
     PopupUnlockFeature::Instance().Show(REWARDEVENT::Bird_Race);
     return true;
   }
+  if (!DataManager::UserTutorialData.isUnlockSkyWard && level >= config.LevelUnlockSkyward) {
+    DataManager::SetTutUnlockSkyWard();
+    PopupUnlockFeature::Instance().Show(REWARDEVENT::Baloon_Race);
+    return true;
+  }
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/language/game_language.h"
 #include "data/sound/sound_manager.h"
+#include "events/balloon_race/data_balloon_race_manager.h"
 #include "events/bird_race/data_bird_race_manager.h"
 #include "events/icons/event_time.h"
 #include "events/icons/icon_event_base.h"
@@ -64,6 +65,10 @@ void PopupUnlockFeature::Announce() {
       _titleText->SetText(GameLanguage::Get(KEY_BIRD_RACE));
       ActionEvent::OnResetDataBirdRace();
       return PlaceIcon(_iconBirdRace, DataBirdRaceManager::UserDataBirdRace._endTime);
+    case REWARDEVENT::Baloon_Race:
+      _titleText->SetText(GameLanguage::Get(KEY_SKY_WARD));
+      DataBalloonRaceManager::TimeEvent();
+      return PlaceIcon(_iconSkyWard, DataBalloonRaceManager::UserDataBalloonRace.EndTime);
     default:
       return;
   }

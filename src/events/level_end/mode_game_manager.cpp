@@ -4,13 +4,16 @@
 #include "data/sound/sound_manager.h"
 #include "economy/rewards/reward_gain.h"
 #include "economy/seasons/candy_christmas.h"
+#include "events/balloon_race/data_balloon_race_manager.h"
 #include "events/bird_race/data_bird_race_manager.h"
 #include "events/bird_race/popup_win_bird_race.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "home/screen/d_home.h"
+#include "level/board/game_manager.h"
 #include "level/win/popup_win.h"
 #include "online/backend/play_fab_manager.h"
+#include "platform/core/log.h"
 #include "platform/layout/binder.h"
 
 namespace roost {
@@ -19,7 +22,7 @@ ROOST_COMPONENT(ModeGameManager);
 
 void ModeGameManager::OnCreate() {
   // TODO(GoldenPassDataManager): OnGetRewardGoldenPass adds and queues the level's eggs.
-  // TODO(DataBalloonRaceManager): OnGetPrecessBaloonRace adds a win or takes a balloon.
+  ActionEvent::OnGetPrecessBaloonRace.Subscribe(this, &ModeGameManager::GetProcessBaloonRace);
   ActionEvent::OnRewardChristMas.Subscribe(this, &ModeGameManager::GetRewardChristMas);
   ActionEvent::OnWinBirdRace.Subscribe(this, &ModeGameManager::WinBirdRace);
 }
@@ -34,6 +37,27 @@ void ModeGameManager::WinBirdRace() {
   race.FirstTry = 0;
   race.isShowPopup = false;
   DataBirdRaceManager::Save();
+}
+
+// A win adds one step, whatever the value; a loss counts only once the level is really lost,
+// and costs nothing while the bird stands on a milestone.
+void ModeGameManager::GetProcessBaloonRace(int value, bool isRetry) {
+  if (!DataManager::UserTutorialData.isUnlockSkyWard || DataBalloonRaceManager::IsOverTime())
+    return;
+  if (value <= 0) {
+    const GameManager* game = GameManager::Find();
+    if (!game || !game->IsLose()) return;
+    Log::Error("Give Up");
+    ActionEvent::OnUpdateTotalDieWinStreak();
+    if (DataBalloonRaceManager::IsAchieveNewMilestone()) return;
+  } else {
+    if (DataBalloonRaceManager::UserDataBalloonRace.CurrentValueWinStreak >=
+        UserDataBalloonRace::kTopValue) {
+      return;
+    }
+    ActionEvent::OnUpdateTempValueWinStreak(1);
+  }
+  if (!isRetry) RewardGain::AddEventRewardCollect(EventReward{REWARDEVENT::Baloon_Race, value});
 }
 
 void ModeGameManager::GetRewardChristMas() {

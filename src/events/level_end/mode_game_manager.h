@@ -11,6 +11,7 @@ class ModeGameManager : public Component {
   void OnCreate() override;
 
   void WinBirdRace();
+  void GetProcessBaloonRace(int value, bool isRetry);
   void GetRewardChristMas();
   static void ShowPopupWin();
 };

@@ -18,6 +18,7 @@
 #include "economy/rewards/free_coins/popup_coin_reward.h"
 #include "economy/seasons/popup_pack_event.h"
 #include "events/achievements/achiviement.h"
+#include "events/balloon_race/skyward_controller.h"
 #include "events/bird_race/data_bird_race_manager.h"
 #include "events/bird_race/popup_bull_seye.h"
 #include "events/bird_race/popup_play_bull_seye.h"
@@ -98,7 +99,7 @@ void HomeManager::Bind(Binder& bind) {
   bind.Handler("OnClickNearestQuest", &HomeManager::OnClickNearestQuest);
   // TODO(PopupStartGoldenPass): OnClickVipPass opens the pass, after a login check.
   bind.Handler("OnClickBirdRace", &HomeManager::OnClickBirdRace);
-  // TODO(SkywardController): OnClickPopupSkyward stacks the balloon race, after a login check.
+  bind.Handler("OnClickPopupSkyward", &HomeManager::OnClickPopupSkyward);
   // TODO(PopupNotiEvent): OnClickNotiEvent opens the event notice.
   bind.Handler("OnShowEventPack", [] { PopupPackEvent::Instance().Show(); });
 }
@@ -204,6 +205,14 @@ void HomeManager::OnClickBirdRace() {
   } else if (race.DartsLevels <= 0) {
     PopupPlayBullSeye::Instance().Show();
   }
+}
+
+void HomeManager::OnClickPopupSkyward() {
+  if (!PlayFabManager::Instance().isLogin) {
+    Noti::Instance().ShowNoti(GameLanguage::Get("txt_login_require"));
+    return;
+  }
+  Manager::Add(SkywardController::SKYWARD_SCENE_NAME);
 }
 
 void HomeManager::OnClickBrilliance() { ButtonHomeSystem::SwitchTo(ButtonType::Rank); }

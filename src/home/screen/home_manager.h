@@ -25,6 +25,7 @@ class HomeManager : public SingletonComponent<HomeManager> {
   void OnClickMyBird();
   /// The board once the race has scored, else the start popup; both need the backend.
   void OnClickBirdRace();
+  void OnClickPopupSkyward();
   void OnClickLevelBonus();
   /// Opens the player's profile card; the editor, until they have saved a profile once.
   void OnClickProfilePlayer();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "events/balloon_race/user_data_balloon_race.h"
+#include "platform/scene/component.h"
+
+namespace roost {
+
+/// Keeps the balloon race's record and applies what the level flow and the race screen announce.
+/// Progress counts only once the race has opened; every change is saved at once, so a kill
+/// loses no win and pays no chest twice. One manager outlives the screens.
+class DataBalloonRaceManager : public Component {
+ public:
+  static constexpr char KEY_DATA_BALLOON[] = "data_balloon";
+
+  static inline roost::UserDataBalloonRace UserDataBalloonRace;
+
+  static bool IsOverTime() { return UserDataBalloonRace.IsOverTime(); }
+  static bool IsAchieveNewMilestone();
+  /// Starts a new window from today, as the race's announcement does.
+  static void TimeEvent();
+  static void SetIsBreakBall(bool value);
+  static void Save();
+
+ private:
+  void OnCreate() override;
+
+  static void Init();
+  static bool IsUnlocked();
+};
+
+}  // namespace roost
