@@ -18,6 +18,8 @@
 #include "../bare_frame.h"
 #include "drive/auto_player.h"
 #include "drive/gallery.h"
+#include "events/balloon_race/popup_balloon_race.h"
+#include "events/balloon_race/skyward_controller.h"
 #include "framework/screens/manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/json.h"
@@ -26,6 +28,7 @@
 #include "platform/scene/draw_order.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
+#include "platform/ui/scroll_view.h"
 
 extern char** environ;
 
@@ -283,6 +286,32 @@ void Board(Driver& game) {
       Percentile(meter.engineWhole, 0.5), Percentile(meter.bare, 0.5));
 }
 
+/// The balloon race's track, scrolled from its foot to its top and back, two seconds each way.
+void Skyward(Driver& game) {
+  game.Execute("pref save_tutorial {\"isUnlockSkyWard\":true}");
+  game.Execute(
+      "pref data_balloon {\"CurrentValueWinStreak\":40,\"MilestoneWinStreak\":8,"
+      "\"EndTime\":\"2025-03-08T00:00:00\"}");
+  game.Execute("pref highest_level 9");
+  game.Execute("until screen Home");
+  Manager::Add(SkywardController::SKYWARD_SCENE_NAME);
+  game.Execute("until screen Skyward");
+  game.Execute("wait 3");
+  ScrollView& track = *PopupBalloonRace::Find()->GetNode().FindInChildren<ScrollView>();
+  FrameMeter meter(game);
+  meter.paced = true;
+  constexpr int kFramesEachWay = 120;
+  for (int frame = 0; frame <= 2 * kFramesEachWay; ++frame) {
+    const float along = static_cast<float>(frame) / kFramesEachWay;
+    track.SetVerticalPosition(along <= 1 ? along : 2 - along);
+    game.RunFrame();
+  }
+  std::printf("balloon race track scrolled, %zu frames: median %.1f ms, 99%% within %.1f ms (aim: 16.7 ms)\n",
+              meter.whole.size(), Percentile(meter.whole, 0.5), Percentile(meter.whole, 0.99));
+  std::printf("  own work: median %.2f ms, 99%% within %.2f ms; most batches in a frame: %d\n",
+              Percentile(meter.own, 0.5), Percentile(meter.own, 0.99), meter.mostBatches);
+}
+
 void Popups(Driver& game) {
   FrameMeter meter(game);
   std::vector<std::pair<double, std::string>> longest;
@@ -322,13 +351,14 @@ int main(int argc, char** argv) {
   using namespace roost;
   const std::map<std::string, void (*)(Driver&)> figures = {
       {"screens", ScreenChanges}, {"idle", Idle},     {"board", Board},
-      {"popups", Popups},         {"memory", Memory}, {"driver", DriverSpeed}};
+      {"popups", Popups},         {"memory", Memory}, {"driver", DriverSpeed},
+      {"skyward", Skyward}};
   if (argc == 2 && std::string_view(argv[1]) == "start") {
     Start();
     return EXIT_SUCCESS;
   }
   if (argc != 2 || !figures.contains(argv[1])) {
-    std::fputs("usage: roost-measure start|screens|idle|board|popups|memory|driver\n", stderr);
+    std::fputs("usage: roost-measure start|screens|idle|board|popups|memory|driver|skyward\n", stderr);
     return EXIT_FAILURE;
   }
   Driver game;
