@@ -42,12 +42,15 @@ void IconSkyWard::OnCreate() {
   ActionEvent::OnDisplayNotiRewardSky.Subscribe(this, [this] { DisplayNoti(); });
 }
 
-void IconSkyWard::OnFirstActive() {
+// The race's window may start after the home screen has been made, when the announcement flies
+// this icon in, so the countdown starts whenever it comes into view.
+void IconSkyWard::OnActivate() {
   if (auto* clock = GetNode().FindInChildren<EventTime>()) {
     clock->DisplayTime(DataBalloonRaceManager::UserDataBalloonRace.EndTime);
   }
-  DisplayNoti();
 }
+
+void IconSkyWard::OnFirstActive() { DisplayNoti(); }
 
 bool IconSkyWard::HasUnclaimedChest() {
   const UserDataBalloonRace& race = DataBalloonRaceManager::UserDataBalloonRace;

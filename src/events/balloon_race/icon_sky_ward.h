@@ -19,6 +19,7 @@ class IconSkyWard : public IconEventBase {
  private:
   void Bind(Binder& bind) override;
   void OnCreate() override;
+  void OnActivate() override;
   void OnFirstActive() override;
   void DisplayNoti();
   void Land();
