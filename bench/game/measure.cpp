@@ -306,8 +306,10 @@ void Skyward(Driver& game) {
     track.SetVerticalPosition(along <= 1 ? along : 2 - along);
     game.RunFrame();
   }
-  std::printf("balloon race track scrolled, %zu frames: median %.1f ms, 99%% within %.1f ms (aim: 16.7 ms)\n",
-              meter.whole.size(), Percentile(meter.whole, 0.5), Percentile(meter.whole, 0.99));
+  std::printf(
+      "balloon race track scrolled, %zu frames: median %.1f ms, 99%% within %.1f ms (aim: 16.7 "
+      "ms)\n",
+      meter.whole.size(), Percentile(meter.whole, 0.5), Percentile(meter.whole, 0.99));
   std::printf("  own work: median %.2f ms, 99%% within %.2f ms; most batches in a frame: %d\n",
               Percentile(meter.own, 0.5), Percentile(meter.own, 0.99), meter.mostBatches);
 }
@@ -350,15 +352,15 @@ void DriverSpeed(Driver& game) {
 int main(int argc, char** argv) {
   using namespace roost;
   const std::map<std::string, void (*)(Driver&)> figures = {
-      {"screens", ScreenChanges}, {"idle", Idle},     {"board", Board},
-      {"popups", Popups},         {"memory", Memory}, {"driver", DriverSpeed},
-      {"skyward", Skyward}};
+      {"screens", ScreenChanges}, {"idle", Idle},          {"board", Board},    {"popups", Popups},
+      {"memory", Memory},         {"driver", DriverSpeed}, {"skyward", Skyward}};
   if (argc == 2 && std::string_view(argv[1]) == "start") {
     Start();
     return EXIT_SUCCESS;
   }
   if (argc != 2 || !figures.contains(argv[1])) {
-    std::fputs("usage: roost-measure start|screens|idle|board|popups|memory|driver|skyward\n", stderr);
+    std::fputs("usage: roost-measure start|screens|idle|board|popups|memory|driver|skyward\n",
+               stderr);
     return EXIT_FAILURE;
   }
   Driver game;

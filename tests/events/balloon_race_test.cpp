@@ -111,10 +111,11 @@ TEST_F(BalloonRace, AFirstRunWaitsForItsWindowAndARestartAfterItEndsStartsAfresh
   EXPECT_THAT(Prefs::GetString(DataBalloonRaceManager::KEY_DATA_BALLOON),
               testing::HasSubstr(R"("EndTime":"0001-01-01T00:00:00")"));
 
-  Prefs::SetString(DataBalloonRaceManager::KEY_DATA_BALLOON,
-                   R"({"DataReceivedReward":{"0":true,"1":true,"2":true},"CurrentValueWinStreak":7,)"
-                   R"("TotalDieWinstreak":0,"MilestoneWinStreak":3,"BreakBall":true,)"
-                   R"("EndTime":"2025-03-04T00:00:00"})");
+  Prefs::SetString(
+      DataBalloonRaceManager::KEY_DATA_BALLOON,
+      R"({"DataReceivedReward":{"0":true,"1":true,"2":true},"CurrentValueWinStreak":7,)"
+      R"("TotalDieWinstreak":0,"MilestoneWinStreak":3,"BreakBall":true,)"
+      R"("EndTime":"2025-03-04T00:00:00"})");
   Launch();
   EXPECT_EQ(Race().CurrentValueWinStreak, 0);
   EXPECT_EQ(Race().MilestoneWinStreak, 0);
@@ -166,9 +167,9 @@ TEST(BalloonRaceTrack, TheTableClimbsFromOneToAHundredWithOneKindOfRewardEachInA
   for (int row = 1; row < table.Count(); ++row) {
     EXPECT_LT(table.MileStoneOf(row - 1), table.MileStoneOf(row)) << row;
   }
-  const std::set<REWARDGAINTYPE> allowed = {REWARDGAINTYPE::Coins, REWARDGAINTYPE::Undo,
-                                            REWARDGAINTYPE::RuleBreaker, REWARDGAINTYPE::Full_Branch,
-                                            REWARDGAINTYPE::Infinity_Life};
+  const std::set<REWARDGAINTYPE> allowed = {
+      REWARDGAINTYPE::Coins, REWARDGAINTYPE::Undo, REWARDGAINTYPE::RuleBreaker,
+      REWARDGAINTYPE::Full_Branch, REWARDGAINTYPE::Infinity_Life};
   for (int row = 0; row < table.Count(); ++row) {
     std::set<REWARDGAINTYPE> seen;
     for (const RewardVipPass& reward : table.RewardsOf(row)) {
@@ -256,7 +257,8 @@ TEST(BalloonRaceChest, PaysInTheFrameOfTheClaimAndNeverTwiceAfterAKillAtAnyFrame
       game.RunFrame();
       EXPECT_EQ(PlayerData::TotalCoin.Get(), 150);
       EXPECT_TRUE(Race().IsClaimed(0));
-    })) << "killed at " << folder.filename();
+    })) << "killed at "
+        << folder.filename();
   }
   EXPECT_GE(kinds, 2);
 }
@@ -266,10 +268,11 @@ TEST(BalloonRaceClimb, PendingWinsThatTheRecordRefusesEndTheClimbAtOnce) {
   const TempFolder data;
   ASSERT_TRUE(InOwnRun([&] {
     Driver game({.data = data.Path()});
-    ASSERT_TRUE(Play(game,
-                     "pref data_balloon {\"CurrentValueWinStreak\":2,\"TempValueWinStreak\":3,"
-                     "\"MilestoneWinStreak\":1,\"EndTime\":\"2025-03-08T00:00:00\"}\n"
-                     " pref highest_level 9\n pref KEY_TUTORIAL_TASK 1\n until screen Home\n wait 1"));
+    ASSERT_TRUE(
+        Play(game,
+             "pref data_balloon {\"CurrentValueWinStreak\":2,\"TempValueWinStreak\":3,"
+             "\"MilestoneWinStreak\":1,\"EndTime\":\"2025-03-08T00:00:00\"}\n"
+             " pref highest_level 9\n pref KEY_TUTORIAL_TASK 1\n until screen Home\n wait 1"));
     Manager::Add(SkywardController::SKYWARD_SCENE_NAME);
     ASSERT_TRUE(Play(game, "until screen Skyward\n wait 4"));
     const PopupBalloonRace& track = *PopupBalloonRace::Find();

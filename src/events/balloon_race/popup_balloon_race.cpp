@@ -8,6 +8,7 @@
 #include "events/balloon_race/event_time_sky_bird.h"
 #include "events/balloon_race/just_claim_reward.h"
 #include "events/balloon_race/popup_tut_winstreak.h"
+#include "events/balloon_race/scroll_background.h"
 #include "events/balloon_race/skyward_controller.h"
 #include "events/balloon_race/triangle_display.h"
 #include "events/balloon_race/win_streak_slider.h"
@@ -52,6 +53,13 @@ void PopupBalloonRace::OnCreate() {
   SingletonComponent::OnCreate();
   _scrollRect = Ref<ScrollView>(content->Parent()->Get<ScrollView>());
   BuildTrack();
+  // A drag of the track closes an open chest's bubble, and moves the sky behind it.
+  _scrollRect->onBeginDrag.Subscribe(this, [this] { HintItemGiftWinStreak(); });
+  for (ScrollBackground* layer : GetNode().FindAll<ScrollBackground>()) {
+    _scrollRect->onScroll.Add(this, "MoveMent", [layer = Ref<ScrollBackground>(*layer)] {
+      if (layer) layer->MoveMent();
+    });
+  }
   OnProcessWin.Subscribe(this, [this] { Run(CallProcessWinStreak()); });
   OnProcessLose.Subscribe(this, [this] { Run(WaitCallProcessLose()); });
 }
