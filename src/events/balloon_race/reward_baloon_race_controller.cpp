@@ -29,7 +29,9 @@ void RewardBaloonRaceController::MoveIconBaloonBreak(int value) {
   Tweens::AnchorPosY(picture->GetNode(), kRiseHeight, Duration)
       .SetEase(Ease::Linear)
       .SetDelay(kRiseDelay);
-  Tweens::Fade(picture, 0, Duration).SetEase(Ease::Linear).SetDelay(kFadeDelay);
+  Tweens::Fade(picture, 0, Duration).SetEase(Ease::Linear).SetDelay(kFadeDelay).OnComplete([this] {
+    Hide();
+  });
 }
 
 }  // namespace roost

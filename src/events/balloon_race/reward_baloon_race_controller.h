@@ -16,7 +16,7 @@ class RewardBaloonRaceController : public JumpingReward {
 
   /// Shows only the picture of one state.
   void DisplayIconState(int value);
-  /// The picture of a state rises and fades where it is, instead of flying.
+  /// The picture of a state rises and fades where it is, instead of flying, and the copy goes.
   void MoveIconBaloonBreak(int value);
 
  private:
