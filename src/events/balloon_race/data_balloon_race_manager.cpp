@@ -24,41 +24,65 @@ ROOST_COMPONENT(DataBalloonRaceManager);
 
 void DataBalloonRaceManager::OnCreate() {
   Init();
-  ActionEvent::OnUpdateValueWinStreak.Subscribe(this, [](int amount) {
-    Apply([amount](auto& race) {
-      if (IsUnlocked() && !race.IsOverTime()) race.CurrentValueWinStreak += amount;
-    });
+  ActionEvent::OnUpdateValueWinStreak.Subscribe(this, UpdateValueWinStreak);
+  ActionEvent::OnUpdateTotalDieWinStreak.Subscribe(this, UpdateTotalDieWinStreak);
+  ActionEvent::OnClaimRewardWinStreak.Subscribe(this, ClaimReward);
+  ActionEvent::OnResetRewardWinStreak.Subscribe(this, ResetReward);
+  ActionEvent::OnSetValueWinStreak.Subscribe(this, SetValueWinStreak);
+  ActionEvent::OnSetTotalDieWinStreak.Subscribe(this, SetTotalDieWinStreak);
+  ActionEvent::OnUpdateTempValueWinStreak.Subscribe(this, UpdateTempValueWinStreak);
+  ActionEvent::OnUpdateMilestoneWinStreak.Subscribe(this, UpdateMilestoneWinStreak);
+  ActionEvent::OnSetTempValueWinStreak.Subscribe(this, SetTempValueWinStreak);
+  ActionEvent::OnResetEventEnd.Subscribe(this, ResetEventData);
+}
+
+// The track never sends the bird past its next milestone, so no cap is needed here.
+void DataBalloonRaceManager::UpdateValueWinStreak(int amount) {
+  Apply([amount](auto& race) {
+    if (IsUnlocked() && !race.IsOverTime()) race.CurrentValueWinStreak += amount;
   });
-  ActionEvent::OnUpdateTotalDieWinStreak.Subscribe(this, [] {
-    if (IsUnlocked()) Apply([](auto& race) { race.UpdateTotalDieWinStreak(Table()); });
+}
+
+void DataBalloonRaceManager::UpdateTotalDieWinStreak() {
+  if (IsUnlocked()) Apply([](auto& race) { race.UpdateTotalDieWinStreak(Table()); });
+}
+
+void DataBalloonRaceManager::ClaimReward(int row) {
+  Apply([row](auto& race) { race.DataReceivedReward[row] = true; });
+}
+
+void DataBalloonRaceManager::ResetReward(int row) {
+  Apply([row](auto& race) { race.DataReceivedReward[row] = false; });
+}
+
+void DataBalloonRaceManager::SetValueWinStreak(int value) {
+  Apply([value](auto& race) { race.CurrentValueWinStreak = value; });
+}
+
+void DataBalloonRaceManager::SetTotalDieWinStreak() {
+  Apply([](auto& race) { race.TotalDieWinstreak = UserDataBalloonRace::kFullBalloons; });
+}
+
+void DataBalloonRaceManager::UpdateTempValueWinStreak(int amount) {
+  if (IsUnlocked()) Apply([amount](auto& race) { race.UpdateTempValueWinStreak(amount, Table()); });
+}
+
+void DataBalloonRaceManager::UpdateMilestoneWinStreak() {
+  Apply([](auto& race) {
+    if (IsUnlocked() && !race.IsOverTime()) race.MilestoneWinStreak += 1;
   });
-  ActionEvent::OnClaimRewardWinStreak.Subscribe(
-      this, [](int row) { Apply([row](auto& race) { race.DataReceivedReward[row] = true; }); });
-  ActionEvent::OnResetRewardWinStreak.Subscribe(
-      this, [](int row) { Apply([row](auto& race) { race.DataReceivedReward[row] = false; }); });
-  ActionEvent::OnSetValueWinStreak.Subscribe(
-      this, [](int value) { Apply([value](auto& race) { race.CurrentValueWinStreak = value; }); });
-  ActionEvent::OnSetTotalDieWinStreak.Subscribe(this, [] {
-    Apply([](auto& race) { race.TotalDieWinstreak = UserDataBalloonRace::kFullBalloons; });
+  ActionEvent::OnDisplayNotiRewardSky();
+}
+
+void DataBalloonRaceManager::SetTempValueWinStreak() {
+  Apply([](auto& race) {
+    race.TempValueWinStreak = 0;
+    race.BreakBall = false;
   });
-  ActionEvent::OnUpdateTempValueWinStreak.Subscribe(this, [](int amount) {
-    if (IsUnlocked())
-      Apply([amount](auto& race) { race.UpdateTempValueWinStreak(amount, Table()); });
-  });
-  ActionEvent::OnUpdateMilestoneWinStreak.Subscribe(this, [] {
-    Apply([](auto& race) {
-      if (IsUnlocked() && !race.IsOverTime()) race.MilestoneWinStreak += 1;
-    });
-    ActionEvent::OnDisplayNotiRewardSky();
-  });
-  ActionEvent::OnSetTempValueWinStreak.Subscribe(this, [] {
-    Apply([](auto& race) {
-      race.TempValueWinStreak = 0;
-      race.BreakBall = false;
-    });
-  });
-  ActionEvent::OnResetEventEnd.Subscribe(
-      this, [] { Apply([](auto& race) { race.ResetEventData(Table()); }); });
+}
+
+void DataBalloonRaceManager::ResetEventData() {
+  Apply([](auto& race) { race.ResetEventData(Table()); });
 }
 
 // A record that won't parse has been kept aside by now; like a first run, it gives a race that
@@ -67,8 +91,7 @@ void DataBalloonRaceManager::Init() {
   if (std::optional<roost::UserDataBalloonRace> stored =
           LoadRecord<roost::UserDataBalloonRace>(KEY_DATA_BALLOON)) {
     UserDataBalloonRace = *stored;
-    Apply([](auto& race) { race.ResetEventData(Table()); });
-    return;
+    return ResetEventData();
   }
   UserDataBalloonRace = {};
   Apply([](auto& race) { race.FillRewards(Table()); });

@@ -26,6 +26,18 @@ class DataBalloonRaceManager : public Component {
 
   static void Init();
   static bool IsUnlocked();
+
+  static void UpdateValueWinStreak(int amount);
+  static void UpdateTotalDieWinStreak();
+  static void ClaimReward(int row);
+  static void ResetReward(int row);
+  static void SetValueWinStreak(int value);
+  static void SetTotalDieWinStreak();
+  static void UpdateTempValueWinStreak(int amount);
+  static void UpdateMilestoneWinStreak();
+  static void SetTempValueWinStreak();
+  /// Starts the race over once its window has passed; saved either way.
+  static void ResetEventData();
 };
 
 }  // namespace roost
