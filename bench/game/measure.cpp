@@ -301,17 +301,21 @@ void Skyward(Driver& game) {
   FrameMeter meter(game);
   meter.paced = true;
   constexpr int kFramesEachWay = 120;
-  for (int frame = 0; frame <= 2 * kFramesEachWay; ++frame) {
-    const float along = static_cast<float>(frame) / kFramesEachWay;
-    track.SetVerticalPosition(along <= 1 ? along : 2 - along);
-    game.RunFrame();
+  // The first pass meets each picture and label as it comes into view; the second finds them made.
+  for (const char* pass : {"first", "second"}) {
+    meter.Clear();
+    for (int frame = 0; frame <= 2 * kFramesEachWay; ++frame) {
+      const float along = static_cast<float>(frame) / kFramesEachWay;
+      track.SetVerticalPosition(along <= 1 ? along : 2 - along);
+      game.RunFrame();
+    }
+    std::printf(
+        "balloon race track scrolled, %s pass, %zu frames: median %.1f ms, 99%% within %.1f ms "
+        "(aim: 16.7 ms)\n",
+        pass, meter.whole.size(), Percentile(meter.whole, 0.5), Percentile(meter.whole, 0.99));
+    std::printf("  own work: median %.2f ms, 99%% within %.2f ms; most batches in a frame: %d\n",
+                Percentile(meter.own, 0.5), Percentile(meter.own, 0.99), meter.mostBatches);
   }
-  std::printf(
-      "balloon race track scrolled, %zu frames: median %.1f ms, 99%% within %.1f ms (aim: 16.7 "
-      "ms)\n",
-      meter.whole.size(), Percentile(meter.whole, 0.5), Percentile(meter.whole, 0.99));
-  std::printf("  own work: median %.2f ms, 99%% within %.2f ms; most batches in a frame: %d\n",
-              Percentile(meter.own, 0.5), Percentile(meter.own, 0.99), meter.mostBatches);
 }
 
 void Popups(Driver& game) {
