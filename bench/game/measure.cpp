@@ -19,6 +19,8 @@
 #include "drive/auto_player.h"
 #include "drive/gallery.h"
 #include "events/golden_pass/golden_pass_controller.h"
+#include "events/balloon_race/popup_balloon_race.h"
+#include "events/balloon_race/skyward_controller.h"
 #include "framework/screens/manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/json.h"
@@ -285,6 +287,43 @@ void Board(Driver& game) {
       Percentile(meter.engineWhole, 0.5), Percentile(meter.bare, 0.5));
 }
 
+/// The balloon race's track, scrolled from its foot to its top and back, two seconds each way.
+/// Scrolls `list` from its top to its end and back, a frame at a time, twice: the first pass meets
+/// each picture and label as it comes into view, the second finds them made.
+void ScrollEndToEnd(Driver& game, ScrollView& list, const char* what) {
+  constexpr int kFramesEachWay = 120;
+  FrameMeter meter(game);
+  meter.paced = true;
+  for (const char* pass : {"first", "second"}) {
+    meter.Clear();
+    for (int frame = 0; frame <= 2 * kFramesEachWay; ++frame) {
+      const float along = static_cast<float>(frame) / kFramesEachWay;
+      list.SetVerticalPosition(along <= 1 ? along : 2 - along);
+      game.RunFrame();
+    }
+    std::printf("%s scrolled end to end, %s pass, %zu frames: median %.1f ms, 99%% within %.1f ms "
+                "(aim: 16.7 ms)\n",
+                what, pass, meter.whole.size(), Percentile(meter.whole, 0.5),
+                Percentile(meter.whole, 0.99));
+    std::printf("  own work: median %.2f ms, 99%% within %.2f ms; most batches in a frame: %d\n",
+                Percentile(meter.own, 0.5), Percentile(meter.own, 0.99), meter.mostBatches);
+  }
+}
+
+void Skyward(Driver& game) {
+  game.Execute("pref save_tutorial {\"isUnlockSkyWard\":true}");
+  game.Execute(
+      "pref data_balloon {\"CurrentValueWinStreak\":40,\"MilestoneWinStreak\":8,"
+      "\"EndTime\":\"2025-03-08T00:00:00\"}");
+  game.Execute("pref highest_level 9");
+  game.Execute("until screen Home");
+  Manager::Add(SkywardController::SKYWARD_SCENE_NAME);
+  game.Execute("until screen Skyward");
+  game.Execute("wait 3");
+  ScrollEndToEnd(game, *PopupBalloonRace::Find()->GetNode().FindInChildren<ScrollView>(),
+                 "balloon race track");
+}
+
 void Popups(Driver& game) {
   FrameMeter meter(game);
   std::vector<std::pair<double, std::string>> longest;
@@ -299,9 +338,7 @@ void Popups(Driver& game) {
       longest[longest.size() / 2].first, longest.back().first, longest.back().second.c_str());
 }
 
-/// Scrolls the golden pass's list from its top to its end and back, a frame at a time.
 void PassScroll(Driver& game) {
-  constexpr int kFramesEachWay = 240;
   game.Execute(
       R"(pref goden_pass_data {"isStarted":true,"ProcessCurrentPass":4,"EndTime":"2099-01-01T00:00:00"})");
   game.Execute("pref highest_level 45");
@@ -318,19 +355,7 @@ void PassScroll(Driver& game) {
     std::fputs("the golden pass screen has no list\n", stderr);
     return;
   }
-  FrameMeter meter(game);
-  meter.paced = true;
-  for (int frame = 0; frame <= 2 * kFramesEachWay; ++frame) {
-    const float way = static_cast<float>(std::abs(kFramesEachWay - frame)) / kFramesEachWay;
-    list->SetVerticalPosition(way);
-    game.Wait(1.0 / 60);
-  }
-  std::printf(
-      "golden pass list scrolled end to end, %zu frames: median %.1f ms, 99%% within %.1f ms "
-      "(aim: 16.7 ms)\n",
-      meter.whole.size(), Percentile(meter.whole, 0.5), Percentile(meter.whole, 0.99));
-  std::printf("  own work: median %.2f ms, 99%% within %.2f ms; most batches in a frame: %d\n",
-              Percentile(meter.own, 0.5), Percentile(meter.own, 0.99), meter.mostBatches);
+  ScrollEndToEnd(game, *list, "golden pass list");
 }
 
 void Memory(Driver& game) {
@@ -358,13 +383,15 @@ int main(int argc, char** argv) {
   using namespace roost;
   const std::map<std::string, void (*)(Driver&)> figures = {
       {"screens", ScreenChanges}, {"idle", Idle},          {"board", Board},    {"popups", Popups},
-      {"memory", Memory},         {"driver", DriverSpeed}, {"pass", PassScroll}};
+      {"memory", Memory},         {"driver", DriverSpeed}, {"pass", PassScroll},
+      {"skyward", Skyward}};
   if (argc == 2 && std::string_view(argv[1]) == "start") {
     Start();
     return EXIT_SUCCESS;
   }
   if (argc != 2 || !figures.contains(argv[1])) {
-    std::fputs("usage: roost-measure start|screens|idle|board|popups|memory|driver|pass\n", stderr);
+    std::fputs("usage: roost-measure start|screens|idle|board|popups|memory|driver|pass|skyward\n",
+               stderr);
     return EXIT_FAILURE;
   }
   Driver game;

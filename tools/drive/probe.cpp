@@ -1,9 +1,13 @@
 #include "drive/probe.h"
 
+#include "data/hub/data_manager.h"
 #include "drive/board_probe.h"
 #include "drive/bonus_probe.h"
 #include "drive/collection_probe.h"
 #include "drive/event_probe.h"
+#include "events/balloon_race/data_balloon_race_manager.h"
+#include "events/balloon_race/dog_ballon_ctrol.h"
+#include "events/balloon_race/popup_balloon_race.h"
 #include "events/bird_race/popup_bull_seye.h"
 #include "events/bird_race/rating_bull_seye.h"
 #include "framework/popups/popup_manager.h"
@@ -107,6 +111,32 @@ Json DescribeRace(const PopupBullSeye& board) {
   return rows;
 }
 
+/// The balloon race, once it has opened: the record's milestone, value, pending wins and balloons,
+/// the claimed chests, and while its screen is open where the bird rides and what it plays.
+Json DescribeBalloonRace() {
+  if (!DataManager::UserTutorialData.isUnlockSkyWard) return {};
+  const UserDataBalloonRace& race = DataBalloonRaceManager::UserDataBalloonRace;
+  Json claimed = Json::Array();
+  for (const auto& [row, done] : race.DataReceivedReward) {
+    if (done) claimed.Add(row);
+  }
+  Json state = Json::Object{{"milestone", race.MilestoneWinStreak},
+                            {"value", race.CurrentValueWinStreak},
+                            {"pending", race.TempValueWinStreak},
+                            {"balloons", race.TotalDieWinstreak},
+                            {"claimed", claimed}};
+  const PopupBalloonRace* screen = PopupBalloonRace::Find();
+  const DogBallonCtrol* bird =
+      screen ? screen->GetNode().FindInChildren<DogBallonCtrol>() : nullptr;
+  if (bird) {
+    state.Set("bird", Json::Object{{"height", bird->GetNode().anchoredPosition.y},
+                                   {"state", static_cast<int>(bird->CurrentState())},
+                                   {"clip", bird->CurrentAnim()},
+                                   {"moving", screen->IsMoving()}});
+  }
+  return state;
+}
+
 Json DescribeState() {
   Json buttons = Json::Array();
   for (const ReachableButton& button : ReachableButtons()) buttons.Add(button.name);
@@ -117,6 +147,7 @@ Json DescribeState() {
   if (const Json board = DescribeBoard(); !board.IsNull()) state.Set("board", board);
   if (const Json bird = DescribeCollection(); !bird.IsNull()) state.Set("collection", bird);
   if (const PopupBullSeye* race = PopupBullSeye::Find()) state.Set("race", DescribeRace(*race));
+  if (const Json balloon = DescribeBalloonRace(); !balloon.IsNull()) state.Set("balloon", balloon);
   if (const Json bonus = DescribeBonus(); !bonus.IsNull()) state.Set("bonus", bonus);
   if (const Json ranks = DescribeRanks(); !ranks.IsNull()) state.Set("ranks", ranks);
   if (const Json quests = DescribeQuestBook(); !quests.IsNull()) state.Set("quests", quests);

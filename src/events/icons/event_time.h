@@ -23,8 +23,10 @@ class EventTime : public Component {
   /// The text for so much time left; empty once it has run out.
   static std::string Describe(TimeSpan left, TimeEventType type);
 
- private:
+ protected:
   void Bind(Binder& bind) override;
+
+ private:
   Steps CountDown(DateTime endTime);
 
   Ref<Label> _timeTxt;

@@ -25,6 +25,11 @@ bool AnnounceNext() {
     PopupUnlockFeature::Instance().Show(REWARDEVENT::Golden_Pass);
     return true;
   }
+  if (!DataManager::UserTutorialData.isUnlockSkyWard && level >= config.LevelUnlockSkyward) {
+    DataManager::SetTutUnlockSkyWard();
+    PopupUnlockFeature::Instance().Show(REWARDEVENT::Baloon_Race);
+    return true;
+  }
   return false;
 }
 

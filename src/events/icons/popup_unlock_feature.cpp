@@ -2,6 +2,7 @@
 
 #include "data/language/game_language.h"
 #include "data/sound/sound_manager.h"
+#include "events/balloon_race/data_balloon_race_manager.h"
 #include "events/bird_race/data_bird_race_manager.h"
 #include "events/golden_pass/golden_pass_data_manager.h"
 #include "events/icons/event_time.h"
@@ -68,6 +69,10 @@ void PopupUnlockFeature::Announce() {
     case REWARDEVENT::Golden_Pass:
       _titleText->SetText(GameLanguage::Get(KEY_GOLDEN_PASS));
       return PlaceIcon(_iconGoldenPass, GoldenPassDataManager::UserDataGoldenPass.EndTime);
+    case REWARDEVENT::Baloon_Race:
+      _titleText->SetText(GameLanguage::Get(KEY_SKY_WARD));
+      DataBalloonRaceManager::TimeEvent();
+      return PlaceIcon(_iconSkyWard, DataBalloonRaceManager::UserDataBalloonRace.EndTime);
     default:
       return;
   }

@@ -12,6 +12,7 @@ class ModeGameManager : public Component {
 
   void WinBirdRace();
   void GetRewardGolenPass();
+  void GetProcessBaloonRace(int value, bool isRetry);
   void GetRewardChristMas();
   static void ShowPopupWin();
 };

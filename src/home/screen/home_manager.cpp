@@ -18,6 +18,7 @@
 #include "economy/rewards/free_coins/popup_coin_reward.h"
 #include "economy/seasons/popup_pack_event.h"
 #include "events/achievements/achiviement.h"
+#include "events/balloon_race/skyward_controller.h"
 #include "events/bird_race/data_bird_race_manager.h"
 #include "events/bird_race/popup_bull_seye.h"
 #include "events/bird_race/popup_play_bull_seye.h"
@@ -103,7 +104,7 @@ void HomeManager::Bind(Binder& bind) {
   bind.Handler("OnClickNearestQuest", &HomeManager::OnClickNearestQuest);
   bind.Handler("OnClickVipPass", &HomeManager::OnClickVipPass);
   bind.Handler("OnClickBirdRace", &HomeManager::OnClickBirdRace);
-  // TODO(SkywardController): OnClickPopupSkyward stacks the balloon race, after a login check.
+  bind.Handler("OnClickPopupSkyward", &HomeManager::OnClickPopupSkyward);
   // The home screen shows no notice button: its coins would be free at every showing.
   bind.Handler("OnClickNotiEvent", [] { PopupNotiEvent::Instance().Show(); });
   bind.Handler("OnShowEventPack", [] { PopupPackEvent::Instance().Show(); });
@@ -224,6 +225,14 @@ void HomeManager::OnClickBirdRace() {
   } else if (race.DartsLevels <= 0) {
     PopupPlayBullSeye::Instance().Show();
   }
+}
+
+void HomeManager::OnClickPopupSkyward() {
+  if (!PlayFabManager::Instance().isLogin) {
+    Noti::Instance().ShowNoti(GameLanguage::Get("txt_login_require"));
+    return;
+  }
+  Manager::Add(SkywardController::SKYWARD_SCENE_NAME);
 }
 
 void HomeManager::OnClickBrilliance() { ButtonHomeSystem::SwitchTo(ButtonType::Rank); }

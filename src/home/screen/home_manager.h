@@ -26,6 +26,7 @@ class HomeManager : public SingletonComponent<HomeManager> {
   /// The board once the race has scored, else the start popup; both need the backend.
   void OnClickVipPass();
   void OnClickBirdRace();
+  void OnClickPopupSkyward();
   void OnClickLevelBonus();
   /// Opens the player's profile card; the editor, until they have saved a profile once.
   void OnClickProfilePlayer();

@@ -93,6 +93,7 @@ void HandleWinReward(const GameManager& game) {
   }
   // In the frame that counts the win, rather than when the win popup opens, so that no kill can
   // fall between the two.
+  ActionEvent::OnGetPrecessBaloonRace(1, false);
   ActionEvent::OnRewardChristMas();
   ActionEvent::OnGetRewardGoldenPass();
 }
