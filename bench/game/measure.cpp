@@ -18,9 +18,9 @@
 #include "../bare_frame.h"
 #include "drive/auto_player.h"
 #include "drive/gallery.h"
-#include "events/golden_pass/golden_pass_controller.h"
 #include "events/balloon_race/popup_balloon_race.h"
 #include "events/balloon_race/skyward_controller.h"
+#include "events/golden_pass/golden_pass_controller.h"
 #include "framework/screens/manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/json.h"
@@ -301,10 +301,11 @@ void ScrollEndToEnd(Driver& game, ScrollView& list, const char* what) {
       list.SetVerticalPosition(along <= 1 ? along : 2 - along);
       game.RunFrame();
     }
-    std::printf("%s scrolled end to end, %s pass, %zu frames: median %.1f ms, 99%% within %.1f ms "
-                "(aim: 16.7 ms)\n",
-                what, pass, meter.whole.size(), Percentile(meter.whole, 0.5),
-                Percentile(meter.whole, 0.99));
+    std::printf(
+        "%s scrolled end to end, %s pass, %zu frames: median %.1f ms, 99%% within %.1f ms "
+        "(aim: 16.7 ms)\n",
+        what, pass, meter.whole.size(), Percentile(meter.whole, 0.5),
+        Percentile(meter.whole, 0.99));
     std::printf("  own work: median %.2f ms, 99%% within %.2f ms; most batches in a frame: %d\n",
                 Percentile(meter.own, 0.5), Percentile(meter.own, 0.99), meter.mostBatches);
   }
@@ -382,9 +383,9 @@ void DriverSpeed(Driver& game) {
 int main(int argc, char** argv) {
   using namespace roost;
   const std::map<std::string, void (*)(Driver&)> figures = {
-      {"screens", ScreenChanges}, {"idle", Idle},          {"board", Board},    {"popups", Popups},
-      {"memory", Memory},         {"driver", DriverSpeed}, {"pass", PassScroll},
-      {"skyward", Skyward}};
+      {"screens", ScreenChanges}, {"idle", Idle},      {"board", Board},
+      {"popups", Popups},         {"memory", Memory},  {"driver", DriverSpeed},
+      {"pass", PassScroll},       {"skyward", Skyward}};
   if (argc == 2 && std::string_view(argv[1]) == "start") {
     Start();
     return EXIT_SUCCESS;

@@ -32,8 +32,8 @@ void Column::Arrange() {
 
 void Column::ArrangeWrapped(const std::vector<Node*>& items) {
   const bool toLeft = _wrap == ColumnWrap::Left;
-  const Rect inner = PlaceBlock(GetNode().Size() - _padding.leftBottom - _padding.rightTop, false,
-                                false);
+  const Rect inner =
+      PlaceBlock(GetNode().Size() - _padding.leftBottom - _padding.rightTop, false, false);
   // Each stack is as wide as its widest child; the first lies on the side away from the wrap.
   float edge = toLeft ? inner.max.x : inner.min.x;
   size_t first = 0;
@@ -45,8 +45,7 @@ void Column::ArrangeWrapped(const std::vector<Node*>& items) {
       height += items[end]->Size().y + (end > first ? _spacing.y : 0);
       width = std::max(width, items[end]->Size().x);
       ++end;
-    } while (end < items.size() &&
-             height + _spacing.y + items[end]->Size().y <= inner.Size().y);
+    } while (end < items.size() && height + _spacing.y + items[end]->Size().y <= inner.Size().y);
     const float left = toLeft ? edge - width : edge;
     float top = inner.max.y;
     for (size_t index = first; index < end; ++index) {
