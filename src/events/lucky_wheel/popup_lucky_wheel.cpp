@@ -146,10 +146,10 @@ void PopupLuckyWheel::Spin(bool paid) {
   if (wasRotate || reward) return;
   if (paid && PlayerData::AdTicket.Get() <= 0) return PopupPackAdTicket::Instance().Open({});
   if (!DrawReward()) return;
-  if (paid) {
-    AdTicketController::SpendAdTicket(1);
-    _isFreeSpin = true;
-  }
+  // The ticket is taken at the claim, in the frame that pays, so that a kill while the wheel turns
+  // neither loses the ticket nor pays the reward.
+  _isTicketSpin = paid;
+  _isFreeSpin = paid;
   OnSpin();
 }
 
@@ -231,6 +231,7 @@ void PopupLuckyWheel::Claim() {
 }
 
 void PopupLuckyWheel::UpdateLuckyWheelData() const {
+  if (_isTicketSpin) AdTicketController::SpendAdTicket(1);
   if (!_isFreeSpin) {
     Wheel::LuckyWheelCurrentAmount.Set(Wheel::LuckyWheelCurrentAmount.Get() - Wheel::GetTarget());
   }

@@ -1,0 +1,138 @@
+// Kills at every frame of the flows that spend and pay: each restart holds exactly what the player
+// had before the flow or exactly what they had after it, never a part and never twice.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/player/player_data.h"
+#include "economy/balances/owed_rewards.h"
+#include "events/bird_race/data_bird_race_manager.h"
+#include "events/counters/lucky_wheel_data_manager.h"
+#include "platform/core/format.h"
+#include "platform/engine.h"
+#include "support/kill_points.h"
+#include "support/play.h"
+#include "support/temp_folder.h"
+
+namespace roost {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Wheel = LuckyWheelDataManager;
+
+/// Everything a paying flow may spend or grant, counting what is owed.
+std::string Possessions() {
+  const auto owed = [](REWARDGAINTYPE type) { return OwedRewards::Total(type); };
+  return Format(
+      "{0} coins, {1} tickets, {2} hints, {3} undos, {4} branches, {5} stars, {6} shards, {7} "
+      "tokens, {8} crowns, {9} candy; the wheel at streak {10} after {11} spins; the race's "
+      "chest {12}",
+      PlayerData::TotalCoin.Get() + owed(REWARDGAINTYPE::Coins),
+      PlayerData::AdTicket.Get() + owed(REWARDGAINTYPE::AdTicket), PlayerData::HintNumber.Get(),
+      PlayerData::RedoNumber.Get(), PlayerData::BranchNumber.Get(),
+      PlayerData::Stars.Get() + owed(REWARDGAINTYPE::Star),
+      PlayerData::BirdShards + owed(REWARDGAINTYPE::Shard),
+      PlayerData::ShardToken.Get() + owed(REWARDGAINTYPE::ShardToken),
+      PlayerData::Crown.Get() + owed(REWARDGAINTYPE::SkinCrown),
+      PlayerData::CandyChristMas.Get() + owed(REWARDGAINTYPE::Candy),
+      Wheel::LuckyWheelCurrentAmount.Get(), Wheel::LuckyWheelCount.Get(),
+      DataBirdRaceManager::UserDataBirdRace.isCheckReward ? "opened" : "shut");
+}
+
+/// Until the home screen's pay-out has credited whatever is queued.
+constexpr char kSettleAtHome[] = "until screen Home\n wait 8";
+
+struct PaidFlow {
+  const char* name;
+  /// Prepares the save, before the first frame.
+  void (*prepare)();
+  /// From the start to the moment before the first tap that spends or pays.
+  const char* arrive;
+  /// The taps that spend and pay, up to the end of the flow's show.
+  const char* pay;
+};
+
+void PrintTo(const PaidFlow& flow, std::ostream* out) { *out << flow.name; }
+
+const PaidFlow kPaidFlows[] = {
+    {"BirdRaceClaim",
+     [] {
+       Prefs::SetString(DataBirdRaceManager::BIRD_RACE,
+                        R"({"DartsLevels":9,"ProcessSeyes":3,"isShowPopup":false,)"
+                        R"("isCheckClickPlay":true,"MyPlace":0,"_endTime":"2025-03-03T00:00:00"})");
+       PlayerData::HighestLevel.Set(9);
+     },
+     "until screen Home\n wait 3\n open PopupClaimBirdRace\n"
+     " until button PopupClaimBirdRace.OnOpenChest",
+     "press PopupClaimBirdRace.OnOpenChest\n wait 4\n press PopupClaimBirdRace.Close"},
+    {"LuckyWheelTicketSpin",
+     [] {
+       PlayerData::HighestLevel.Set(30);
+       PlayerData::AdTicket.Set(2);
+       Wheel::LuckyWheelCurrentAmount.Set(1);
+     },
+     "until screen Home\n open PopupLuckyWheel\n until button PopupLuckyWheel.Spin",
+     "press PopupLuckyWheel.Spin\n until button PopupLuckyWheel.Claim\n"
+     " press PopupLuckyWheel.Claim\n wait 2"},
+    {"LuckyWheelEarnedSpin",
+     [] {
+       PlayerData::HighestLevel.Set(30);
+       Wheel::LuckyWheelCurrentAmount.Set(12);
+     },
+     "until screen Home\n open PopupLuckyWheel\n until button PopupLuckyWheel.Spin",
+     "press PopupLuckyWheel.Spin\n until button PopupLuckyWheel.Claim\n"
+     " press PopupLuckyWheel.Claim\n wait 2"},
+    // The golden pass's purchase adds its row here.
+};
+
+class KillSlow : public testing::TestWithParam<PaidFlow> {};
+
+TEST_P(KillSlow, AtAnyFrameLeavesTheFlowWholeOrUndone) {
+  const PaidFlow& flow = GetParam();
+  const TempFolder data;
+  const TempFolder kills;
+  const TempFolder notes;
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver game({.data = data.Path()});
+    PlayerData::IsTutorialTaskShown.Set(true);
+    flow.prepare();
+    ASSERT_TRUE(Play(game, flow.arrive));
+    std::ofstream(notes.File("before")) << Possessions();
+    KillPoints points(data.Path(), kills.Path());
+    points.Take("before");
+    int frame = 0;
+    Engine::OnFrameStart().Subscribe([&] { points.Take(Format("{0}", frame++)); });
+    ASSERT_TRUE(Play(game, flow.pay));
+    ASSERT_TRUE(Play(game, kSettleAtHome));
+    std::ofstream(notes.File("after")) << Possessions();
+  }));
+  std::string before;
+  std::string after;
+  std::getline(std::ifstream(notes.File("before")), before);
+  std::getline(std::ifstream(notes.File("after")), after);
+  ASSERT_NE(before, after) << "the flow paid nothing";
+
+  int restarts = 0;
+  for (const fs::path& folder : fs::directory_iterator(kills.Path())) {
+    ++restarts;
+    EXPECT_TRUE(InOwnRun([&] {
+      Driver game({.data = folder});
+      ASSERT_TRUE(Play(game, kSettleAtHome));
+      const std::string now = Possessions();
+      EXPECT_TRUE(now == before || now == after)
+          << "now " << now << "\nbefore " << before << "\nafter " << after;
+    })) << "killed at frame "
+        << folder.filename();
+  }
+  // Before the flow, and at least its spend and its pay-out.
+  EXPECT_GE(restarts, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flow, KillSlow, testing::ValuesIn(kPaidFlows),
+                         [](const auto& each) { return std::string(each.param.name); });
+
+}  // namespace
+}  // namespace roost
