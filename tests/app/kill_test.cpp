@@ -28,8 +28,9 @@ std::string Possessions() {
   const auto owed = [](REWARDGAINTYPE type) { return OwedRewards::Total(type); };
   return Format(
       "{0} coins, {1} tickets, {2} hints, {3} undos, {4} branches, {5} stars, {6} shards, {7} "
-      "tokens, {8} crowns, {9} candy; the wheel at streak {10} after {11} spins; the race's "
-      "chest {12}",
+      "tokens, {8} crowns, {9} candy; the wheel at streak {10} after {11} spins with {12} videos "
+      "left; "
+      "the race's chest {13}",
       PlayerData::TotalCoin.Get() + owed(REWARDGAINTYPE::Coins),
       PlayerData::AdTicket.Get() + owed(REWARDGAINTYPE::AdTicket), PlayerData::HintNumber.Get(),
       PlayerData::RedoNumber.Get(), PlayerData::BranchNumber.Get(),
@@ -39,6 +40,7 @@ std::string Possessions() {
       PlayerData::Crown.Get() + owed(REWARDGAINTYPE::SkinCrown),
       PlayerData::CandyChristMas.Get() + owed(REWARDGAINTYPE::Candy),
       Wheel::LuckyWheelCurrentAmount.Get(), Wheel::LuckyWheelCount.Get(),
+      Wheel::LuckyWheelFreeDailyCount.Get(),
       DataBirdRaceManager::UserDataBirdRace.isCheckReward ? "opened" : "shut");
 }
 
@@ -84,6 +86,15 @@ const PaidFlow kPaidFlows[] = {
      },
      "until screen Home\n open PopupLuckyWheel\n until button PopupLuckyWheel.Spin",
      "press PopupLuckyWheel.Spin\n until button PopupLuckyWheel.Claim\n"
+     " press PopupLuckyWheel.Claim\n wait 2"},
+    {"LuckyWheelVideoSpin",
+     [] {
+       PlayerData::HighestLevel.Set(30);
+       Wheel::LuckyWheelCurrentAmount.Set(1);
+     },
+     "until screen Home\n open PopupLuckyWheel\n until button PopupLuckyWheel.WatchToSpin",
+     "press PopupLuckyWheel.WatchToSpin\n wait 4\n press PlaceholderAd.Close\n"
+     " until button PopupLuckyWheel.Claim\n"
      " press PopupLuckyWheel.Claim\n wait 2"},
     // The golden pass's purchase adds its row here.
 };

@@ -147,7 +147,7 @@ void PopupLuckyWheel::Spin(bool paid) {
   if (paid && PlayerData::AdTicket.Get() <= 0) return PopupPackAdTicket::Instance().Open({});
   if (!DrawReward()) return;
   // The ticket is taken at the claim, in the frame that pays, so that a kill while the wheel turns
-  // neither loses the ticket nor pays the reward.
+  // neither loses the ticket nor pays the reward. So is a video's place in the day's allowance.
   _isTicketSpin = paid;
   _isFreeSpin = paid;
   OnSpin();
@@ -162,8 +162,7 @@ void PopupLuckyWheel::WatchToSpin() {
   RewardedVideo::Play(*this, AdLocation::WatchToSpin, [this] {
     if (!DrawReward()) return;
     _isFreeSpin = true;
-    Wheel::UpdateFreeDailyCount(1);
-    UpdateTextAdTag();
+    _isVideoSpin = true;
     OnSpin();
   });
 }
@@ -232,6 +231,7 @@ void PopupLuckyWheel::Claim() {
 
 void PopupLuckyWheel::UpdateLuckyWheelData() const {
   if (_isTicketSpin) AdTicketController::SpendAdTicket(1);
+  if (_isVideoSpin) Wheel::UpdateFreeDailyCount(1);
   if (!_isFreeSpin) {
     Wheel::LuckyWheelCurrentAmount.Set(Wheel::LuckyWheelCurrentAmount.Get() - Wheel::GetTarget());
   }
