@@ -185,7 +185,8 @@ bool StoreText(const std::string& key, const std::string& text) {
 }
 
 bool StoreNumber(const std::string& key, int number) {
-  if (Prefs::GetInt(key, number + 1) == number) return false;
+  // Two fallbacks tell a stored number from a missing one.
+  if (Prefs::GetInt(key, 0) == number && Prefs::GetInt(key, 1) == number) return false;
   Prefs::SetInt(key, number);
   return true;
 }
