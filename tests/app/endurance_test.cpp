@@ -214,6 +214,18 @@ const Garbage kGarbage[] = {
      [](const std::string& key) { return StoreRecordWithEveryNumber(key, -1); }},
 };
 
+/// A look at each feature that keeps a record, closed as a player would close it.
+const char* const kFeatureLooks[] = {
+    "press ButtonHomeSystem.OnClickButton 3\n wait 1.5\n press ButtonHomeSystem.OnClickButton 1",
+    "wait 1.5\n press ButtonHomeSystem.OnClickButton 2",
+    "open PopupLuckyWheel\n until button PopupLuckyWheel.Close\n press PopupLuckyWheel.Close",
+    "open PopupDailyGift\n until button PopupDailyGift.OnClickClose\n"
+    " press PopupDailyGift.OnClickClose",
+    "open PopupWeeklyGifts\n until button PopupWeeklyGifts.ClosePopup\n"
+    " press PopupWeeklyGifts.ClosePopup",
+    "open PopupBullSeye\n until button PopupBullSeye.Close\n press PopupBullSeye.Close",
+};
+
 /// Every stored key of a level-100 save with every feature used, in turn set to garbage of one
 /// kind. The keys come from the save itself, so a new one is covered once a feature stores it.
 class SlowGarbageKey : public testing::TestWithParam<Garbage> {};
@@ -243,6 +255,17 @@ TEST_P(SlowGarbageKey, StillLeadsToAPlayableBoardAndWhatItReplacesIsLogged) {
       const std::string garbage = Prefs::Describe(key);
       std::vector<std::string> logged;
       Log::SetListener([&](Log::Level, std::string_view line) { logged.emplace_back(line); });
+      // The features' own screens read what the start leaves alone.
+      // A look that a lesson covers is skipped, and so are all when the start leads to a first
+      // level: a lesson or a new player is what such garbage brings back.
+      if (Play(game, "until screen Home\n wait 3")) {
+        for (const char* look : kFeatureLooks) Play(game, Format("{0}\n wait 1", look));
+        // Back to the home tab, past whatever lesson a look opened, where play is one tap away.
+        AutoPlayer player(game);
+        constexpr char kHomeTab[] =
+            "until button ButtonHomeSystem.OnClickButton\n press ButtonHomeSystem.OnClickButton 2";
+        for (int tries = 0; tries < 5 && !Play(game, kHomeTab); ++tries) player.Step();
+      }
       AutoPlayer(game).PlayTo(1);
       Log::SetListener(nullptr);
       // A record that could not be read and was replaced is kept aside, and that is logged. (A
