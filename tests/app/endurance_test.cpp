@@ -152,21 +152,20 @@ void UseEveryFeature(Driver& game) {
   EXPECT_TRUE(Play(game, "monkey 1500"));
 }
 
-/// A record of the same shape with every whole number in it set to `number`.
-Json WithEveryNumber(const Json& value, std::int64_t number) {
-  if (value.IsInteger()) return Json(number);
+/// A record of the same shape with every whole number, or every text, in it set to `leaf`.
+Json WithEvery(const Json& value, const Json& leaf) {
   if (value.IsArray()) {
     Json copy = Json::Array{};
-    for (const Json& item : value.Items()) copy.Add(WithEveryNumber(item, number));
+    for (const Json& item : value.Items()) copy.Add(WithEvery(item, leaf));
     return copy;
   }
   if (value.IsObject()) {
     Json copy = Json::Object{};
-    for (const auto& [name, member] : value.Members())
-      copy.Set(name, WithEveryNumber(member, number));
+    for (const auto& [name, member] : value.Members()) copy.Set(name, WithEvery(member, leaf));
     return copy;
   }
-  return value;
+  const bool isSameKind = leaf.IsInteger() ? value.IsInteger() : value.IsString();
+  return isSameKind ? leaf : value;
 }
 
 /// Garbage of one kind, made from what the key holds.
@@ -192,10 +191,10 @@ bool StoreNumber(const std::string& key, int number) {
 }
 
 /// Only for a key that holds a JSON record or list.
-bool StoreRecordWithEveryNumber(const std::string& key, std::int64_t number) {
+bool StoreRecordWithEvery(const std::string& key, const Json& leaf) {
   const std::string text = Prefs::GetString(key);
   if (!text.starts_with('{') && !text.starts_with('[')) return false;
-  return StoreText(key, WithEveryNumber(Json::Parse(text), number).ToString());
+  return StoreText(key, WithEvery(Json::Parse(text), leaf).ToString());
 }
 
 void PrintTo(const Garbage& garbage, std::ostream* out) { *out << garbage.name; }
@@ -209,9 +208,11 @@ const Garbage kGarbage[] = {
     {"AVeryLongText",
      [](const std::string& key) { return StoreText(key, std::string(100000, 'x')); }, true},
     {"ARecordOfHugeNumbers",
-     [](const std::string& key) { return StoreRecordWithEveryNumber(key, INT_MAX); }},
+     [](const std::string& key) { return StoreRecordWithEvery(key, Json(INT_MAX)); }},
     {"ARecordOfNegativeNumbers",
-     [](const std::string& key) { return StoreRecordWithEveryNumber(key, -1); }},
+     [](const std::string& key) { return StoreRecordWithEvery(key, Json(-1)); }},
+    {"ARecordOfGarbledTexts",
+     [](const std::string& key) { return StoreRecordWithEvery(key, Json("}{ 13/13/-1")); }},
 };
 
 /// A look at each feature that keeps a record, closed as a player would close it.
