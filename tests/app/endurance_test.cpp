@@ -55,7 +55,8 @@ TEST_P(SlowMonkey, FindsNoFaultAndNoDeadEndWithEveryEventOpen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FromLevel, SlowMonkey, testing::Values(1, 12, 21, 45, 100, 200, 3000));
+INSTANTIATE_TEST_SUITE_P(FromLevel, SlowMonkey, testing::Values(1, 12, 21, 45, 100, 200, 3000),
+                         [](const auto& each) { return Format("Level{0}", each.param); });
 
 /// On record as owed, or waiting for the home screen's pay-out, which credits what has no debt.
 int Owed(REWARDGAINTYPE type) {
