@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "data/config/const.h"
+#include "data/config/game_config.h"
 #include "data/player/player_data.h"
 #include "economy/balances/owed_rewards.h"
 #include "events/bird_race/data_bird_race_manager.h"
 #include "events/counters/lucky_wheel_data_manager.h"
+#include "home/collection/bird_skin_manager.h"
 #include "platform/core/format.h"
 #include "platform/engine.h"
+#include "platform/storage/prefs.h"
 #include "support/kill_points.h"
 #include "support/play.h"
 #include "support/temp_folder.h"
@@ -23,6 +28,14 @@ namespace fs = std::filesystem;
 
 using Wheel = LuckyWheelDataManager;
 
+int OwnedSkins() {
+  int owned = 0;
+  for (const auto& [id, bird] : BirdSkinManager::userDataBirdSkin.data) {
+    owned += static_cast<int>(std::ranges::count_if(bird.skinData, &SkinData::isBought));
+  }
+  return owned;
+}
+
 /// Everything a paying flow may spend or grant, counting what is owed.
 std::string Possessions() {
   const auto owed = [](REWARDGAINTYPE type) { return OwedRewards::Total(type); };
@@ -30,18 +43,19 @@ std::string Possessions() {
       "{0} coins, {1} tickets, {2} hints, {3} undos, {4} branches, {5} stars, {6} shards, {7} "
       "tokens, {8} crowns, {9} candy; the wheel at streak {10} after {11} spins with {12} videos "
       "left; "
-      "the race's chest {13}",
+      "the race's chest {13}; {14} skins after {15} skin spins",
       PlayerData::TotalCoin.Get() + owed(REWARDGAINTYPE::Coins),
       PlayerData::AdTicket.Get() + owed(REWARDGAINTYPE::AdTicket), PlayerData::HintNumber.Get(),
       PlayerData::RedoNumber.Get(), PlayerData::BranchNumber.Get(),
       PlayerData::Stars.Get() + owed(REWARDGAINTYPE::Star),
-      PlayerData::BirdShards + owed(REWARDGAINTYPE::Shard),
+      Prefs::GetInt(Const::KEY_BIRD_SHARDS) + owed(REWARDGAINTYPE::Shard),
       PlayerData::ShardToken.Get() + owed(REWARDGAINTYPE::ShardToken),
       PlayerData::Crown.Get() + owed(REWARDGAINTYPE::SkinCrown),
       PlayerData::CandyChristMas.Get() + owed(REWARDGAINTYPE::Candy),
       Wheel::LuckyWheelCurrentAmount.Get(), Wheel::LuckyWheelCount.Get(),
       Wheel::LuckyWheelFreeDailyCount.Get(),
-      DataBirdRaceManager::UserDataBirdRace.isCheckReward ? "opened" : "shut");
+      DataBirdRaceManager::UserDataBirdRace.isCheckReward ? "opened" : "shut", OwnedSkins(),
+      PlayerData::GachaSkinBirdFirstTime.Get());
 }
 
 /// Until the home screen's pay-out has credited whatever is queued.
@@ -96,6 +110,15 @@ const PaidFlow kPaidFlows[] = {
      "press PopupLuckyWheel.WatchToSpin\n wait 4\n press PlaceholderAd.Close\n"
      " until button PopupLuckyWheel.Claim\n"
      " press PopupLuckyWheel.Claim\n wait 2"},
+    {"CollectionFirstSpin",
+     [] {
+       PlayerData::HighestLevel.Set(6);
+       GameConfig::MyBirdOpened.Set(true);
+     },
+     "until screen Home\n wait 3\n press ButtonHomeSystem.OnClickButton 1\n"
+     " until button PopupProfile.GachaBirdSkin",
+     "press PopupProfile.GachaBirdSkin\n until button PopupGachaOpenBirdSkin.Claim\n"
+     " press PopupGachaOpenBirdSkin.Claim\n wait 1"},
     // The golden pass's purchase adds its row here.
 };
 
@@ -126,20 +149,20 @@ TEST_P(KillSlow, AtAnyFrameLeavesTheFlowWholeOrUndone) {
   std::getline(std::ifstream(notes.File("after")), after);
   ASSERT_NE(before, after) << "the flow paid nothing";
 
-  int restarts = 0;
   for (const fs::path& folder : fs::directory_iterator(kills.Path())) {
-    ++restarts;
     EXPECT_TRUE(InOwnRun([&] {
       Driver game({.data = folder});
       ASSERT_TRUE(Play(game, kSettleAtHome));
       const std::string now = Possessions();
       EXPECT_TRUE(now == before || now == after)
           << "now " << now << "\nbefore " << before << "\nafter " << after;
+      std::ofstream(notes.File("ended " + (now == before ? std::string("undone") : "whole")));
     })) << "killed at frame "
         << folder.filename();
   }
-  // Before the flow, and at least its spend and its pay-out.
-  EXPECT_GE(restarts, 3);
+  // Kills on both sides of the payment were tried.
+  EXPECT_TRUE(fs::exists(notes.File("ended undone")));
+  EXPECT_TRUE(fs::exists(notes.File("ended whole")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Flow, KillSlow, testing::ValuesIn(kPaidFlows),
