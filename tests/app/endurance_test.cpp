@@ -257,9 +257,9 @@ TEST_P(SlowGarbageKey, StillLeadsToAPlayableBoardAndWhatItReplacesIsLogged) {
       const std::string garbage = Prefs::Describe(key);
       std::vector<std::string> logged;
       Log::SetListener([&](Log::Level, std::string_view line) { logged.emplace_back(line); });
-      // The features' own screens read what the start leaves alone.
-      // A look that a lesson covers is skipped, and so are all when the start leads to a first
-      // level: a lesson or a new player is what such garbage brings back.
+      // The features' own screens read what the start leaves alone. A look that a lesson covers
+      // is skipped, and so are all when the start leads to a first level: a lesson or a new
+      // player is what such garbage brings back.
       if (Play(game, "until screen Home\n wait 3")) {
         for (const char* look : kFeatureLooks) Play(game, Format("{0}\n wait 1", look));
         // Back to the home tab, past whatever lesson a look opened, where play is one tap away.
