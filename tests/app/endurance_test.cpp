@@ -2,18 +2,22 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 
 #include "data/player/player_data.h"
 #include "drive/auto_player.h"
 #include "framework/game_types.h"
+#include "framework/popups/popup_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/engine.h"
 #include "platform/scene/stage.h"
 #include "support/damage.h"
+#include "support/open_events.h"
 #include "support/play.h"
 #include "support/temp_folder.h"
 
@@ -35,11 +39,12 @@ TEST(SlowEndurance, ANewPlayerReachesLevel60AcrossSeveralMidnights) {
 
 class SlowMonkey : public testing::TestWithParam<int> {};
 
-TEST_P(SlowMonkey, FindsNoFaultAndNoDeadEnd) {
+TEST_P(SlowMonkey, FindsNoFaultAndNoDeadEndWithEveryEventOpen) {
   const char* const services[] = {"ads", "store", "backend", "analytics", "remote"};
   const char* const answers[] = {"ok", "ok", "fail", "slow"};
-  Driver game({.seed = GetParam()});
-  ASSERT_TRUE(Play(game, Format("pref highest_level {0}\n until loaded", GetParam())));
+  Driver game({.seed = GetParam(), .now = kSeasonNow});
+  OpenEverything(GetParam());
+  ASSERT_TRUE(Play(game, "until loaded"));
   for (int round = 0; round < 50; ++round) {
     ASSERT_TRUE(
         Play(game, Format("service {0} {1}\n clock {2}\n network {3}\n monkey 15\n"
@@ -50,7 +55,8 @@ TEST_P(SlowMonkey, FindsNoFaultAndNoDeadEnd) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FromLevel, SlowMonkey, testing::Values(1, 12, 45, 200));
+INSTANTIATE_TEST_SUITE_P(FromLevel, SlowMonkey, testing::Values(1, 12, 21, 45, 100, 200, 3000),
+                         [](const auto& each) { return Format("Level{0}", each.param); });
 
 /// On record as owed, or waiting for the home screen's pay-out, which credits what has no debt.
 int Owed(REWARDGAINTYPE type) {
@@ -120,34 +126,164 @@ TEST(SlowEndurance, FiftyKillsLoseNothingButTheFrameInFlight) {
   }
 }
 
-/// A value of the wrong kind for every key: one of the texts for a number, a number for a text.
-class SlowDamagedKey : public testing::TestWithParam<const char*> {};
+/// Uses, at level 100, each feature that leaves something in the save, so that the sweep below
+/// finds their keys.
+void UseEveryFeature(Driver& game) {
+  const std::string uses[] = {
+      "open PopupLuckyWheel\n until button PopupLuckyWheel.Spin\n press PopupLuckyWheel.Spin\n"
+      " until button PopupLuckyWheel.Claim\n press PopupLuckyWheel.Claim",
+      "open PopupDailyGift\n until button PopupDailyGift.OpenGift\n"
+      " press PopupDailyGift.OpenGift 0\n wait 3.5",
+      "open PopupWeeklyGifts\n until button RewardDay.UpdateCoin\n press RewardDay.UpdateCoin",
+      "press ButtonHomeSystem.OnClickButton 3\n wait 2\n press PopupQuest.OnClickChangeTab 1",
+      "press ButtonHomeSystem.OnClickButton 1\n wait 1.5\n press PopupProfile.GachaBirdSkin\n"
+      " until button PopupGachaOpenBirdSkin.Claim\n press PopupGachaOpenBirdSkin.Claim",
+      "open PopupPairsOfCard\n press PopupPairsOfCard.OnClickPlay\n until screen BonusMode\n"
+      " monkey 300",
+      // Past the race's end, for its chest.
+      Format("clock {0}\n wait 3\n open PopupClaimBirdRace\n"
+             " until button PopupClaimBirdRace.OnOpenChest\n press PopupClaimBirdRace.OnOpenChest",
+             6 * 24 * kHour),
+  };
+  for (const std::string& use : uses) {
+    EXPECT_TRUE(Play(game, "until screen Home\n wait 3\n" + use + "\n wait 3")) << use;
+    PopupManager::Instance().DiscardAll();
+  }
+  // And whatever else a wandering player reaches.
+  EXPECT_TRUE(Play(game, "monkey 1500"));
+}
 
-TEST_P(SlowDamagedKey, StillLeadsToAPlayableBoard) {
+/// A record of the same shape with every whole number, or every text, in it set to `leaf`.
+Json WithEvery(const Json& value, const Json& leaf) {
+  if (value.IsArray()) {
+    Json copy = Json::Array{};
+    for (const Json& item : value.Items()) copy.Add(WithEvery(item, leaf));
+    return copy;
+  }
+  if (value.IsObject()) {
+    Json copy = Json::Object{};
+    for (const auto& [name, member] : value.Members()) copy.Set(name, WithEvery(member, leaf));
+    return copy;
+  }
+  const bool isSameKind = leaf.IsInteger() ? value.IsInteger() : value.IsString();
+  return isSameKind ? leaf : value;
+}
+
+/// Garbage of one kind, made from what the key holds.
+struct Garbage {
+  const char* name;
+  /// Stores the garbage under `key`; false when this kind would store nothing new there.
+  bool (*store)(const std::string& key);
+  /// No record can be read from it.
+  bool isUnreadable = false;
+};
+
+bool StoreText(const std::string& key, const std::string& text) {
+  if (Prefs::Describe(key) == text && Prefs::GetString(key, "\x01") == text) return false;
+  Prefs::SetString(key, text);
+  return true;
+}
+
+bool StoreNumber(const std::string& key, int number) {
+  // Two fallbacks tell a stored number from a missing one.
+  if (Prefs::GetInt(key, 0) == number && Prefs::GetInt(key, 1) == number) return false;
+  Prefs::SetInt(key, number);
+  return true;
+}
+
+/// Only for a key that holds a JSON record or list.
+bool StoreRecordWithEvery(const std::string& key, const Json& leaf) {
+  const std::string text = Prefs::GetString(key);
+  if (!text.starts_with('{') && !text.starts_with('[')) return false;
+  return StoreText(key, WithEvery(Json::Parse(text), leaf).ToString());
+}
+
+void PrintTo(const Garbage& garbage, std::ostream* out) { *out << garbage.name; }
+
+const Garbage kGarbage[] = {
+    {"Empty", [](const std::string& key) { return StoreText(key, ""); }},
+    {"NotJson", [](const std::string& key) { return StoreText(key, "}{ nonsense"); }, true},
+    {"JsonOfTheWrongType", [](const std::string& key) { return StoreText(key, "[1.5]"); }, true},
+    {"AHugeNumber", [](const std::string& key) { return StoreNumber(key, INT_MAX); }},
+    {"ANegativeNumber", [](const std::string& key) { return StoreNumber(key, -1); }},
+    {"AVeryLongText",
+     [](const std::string& key) { return StoreText(key, std::string(100000, 'x')); }, true},
+    {"ARecordOfHugeNumbers",
+     [](const std::string& key) { return StoreRecordWithEvery(key, Json(INT_MAX)); }},
+    {"ARecordOfNegativeNumbers",
+     [](const std::string& key) { return StoreRecordWithEvery(key, Json(-1)); }},
+    {"ARecordOfGarbledTexts",
+     [](const std::string& key) { return StoreRecordWithEvery(key, Json("}{ 13/13/-1")); }},
+};
+
+/// A look at each feature that keeps a record, closed as a player would close it.
+const char* const kFeatureLooks[] = {
+    "press ButtonHomeSystem.OnClickButton 3\n wait 1.5\n press ButtonHomeSystem.OnClickButton 1",
+    "wait 1.5\n press ButtonHomeSystem.OnClickButton 2",
+    "open PopupLuckyWheel\n until button PopupLuckyWheel.Close\n press PopupLuckyWheel.Close",
+    "open PopupDailyGift\n until button PopupDailyGift.OnClickClose\n"
+    " press PopupDailyGift.OnClickClose",
+    "open PopupWeeklyGifts\n until button PopupWeeklyGifts.ClosePopup\n"
+    " press PopupWeeklyGifts.ClosePopup",
+    "open PopupBullSeye\n until button PopupBullSeye.Close\n press PopupBullSeye.Close",
+};
+
+/// Every stored key of a level-100 save with every feature used, in turn set to garbage of one
+/// kind. The keys come from the save itself, so a new one is covered once a feature stores it.
+class SlowGarbageKey : public testing::TestWithParam<Garbage> {};
+
+TEST_P(SlowGarbageKey, StillLeadsToAPlayableBoardAndWhatItReplacesIsLogged) {
   const TempFolder data;
   const std::string keyList = data.File("keys.txt");
   ASSERT_TRUE(InOwnRun([&] {
-    Driver game({.data = data.File("good")});
-    ASSERT_TRUE(Play(game, "pref highest_level 19"));
-    AutoPlayer(game).PlayTo(21);
+    Driver game({.data = data.File("good"), .now = kSeasonNow});
+    OpenEverything(100);
+    UseEveryFeature(game);
     std::ofstream file(keyList);
     for (const std::string& key : Prefs::Keys()) file << key << '\n';
   }));
 
-  std::ifstream keys(keyList);
-  for (std::string key; std::getline(keys, key);) {
+  std::vector<std::string> keys;
+  std::ifstream list(keyList);
+  for (std::string key; std::getline(list, key);) keys.push_back(key);
+  EXPECT_GT(keys.size(), 100U) << "the save lacks the features' keys";
+  for (const std::string& key : keys) {
     std::filesystem::remove_all(data.File("bad"));
     std::filesystem::copy(data.File("good"), data.File("bad"));
     EXPECT_TRUE(InOwnRun([&] {
-      Driver game({.data = data.File("bad")});
-      ASSERT_TRUE(Play(game, Format("pref \"{0}\" \"{1}\"", key, GetParam())));
+      Driver game({.data = data.File("bad"), .now = kSeasonNow});
+      const std::string before = Prefs::Describe(key);
+      if (!GetParam().store(key)) return;
+      const std::string garbage = Prefs::Describe(key);
+      std::vector<std::string> logged;
+      Log::SetListener([&](Log::Level, std::string_view line) { logged.emplace_back(line); });
+      // The features' own screens read what the start leaves alone. A look that a lesson covers
+      // is skipped, and so are all when the start leads to a first level: a lesson or a new
+      // player is what such garbage brings back.
+      if (Play(game, "until screen Home\n wait 3")) {
+        for (const char* look : kFeatureLooks) Play(game, Format("{0}\n wait 1", look));
+        // Back to the home tab, past whatever lesson a look opened, where play is one tap away.
+        AutoPlayer player(game);
+        constexpr char kHomeTab[] =
+            "until button ButtonHomeSystem.OnClickButton\n press ButtonHomeSystem.OnClickButton 2";
+        for (int tries = 0; tries < 5 && !Play(game, kHomeTab); ++tries) player.Step();
+      }
       AutoPlayer(game).PlayTo(1);
+      Log::SetListener(nullptr);
+      // A record that could not be read and was replaced is kept aside, and that is logged. (A
+      // number of the wrong kind is logged by the store when it is read.)
+      const bool wasRecord = before.starts_with('{') || before.starts_with('[');
+      if (wasRecord && GetParam().isUnreadable && Prefs::Describe(key) != garbage) {
+        const bool isNamed = std::ranges::any_of(
+            logged, [&](const std::string& line) { return line.find(key) != std::string::npos; });
+        EXPECT_TRUE(isNamed) << "replaced without a word by " << Prefs::Describe(key);
+      }
     })) << key;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SetTo, SlowDamagedKey,
-                         testing::Values("}{ nonsense", "", "[1.5]", "-1", "2147483647"));
+INSTANTIATE_TEST_SUITE_P(SetTo, SlowGarbageKey, testing::ValuesIn(kGarbage),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 }  // namespace
 }  // namespace roost

@@ -1,4 +1,7 @@
+#include <climits>
+
 #include "events/bird_race/data_bird_race_manager.h"
+#include "events/bird_race/rank_bull_seye.h"
 #include "events/bird_race/time_bird_race.h"
 #include "events/events_fixture.h"
 #include "events/icons/event_time.h"
@@ -90,6 +93,10 @@ TEST_F(BirdRace, EveryPlaceOnTheBoardHasOneBandAndOneBag) {
   }
   EXPECT_EQ(table.BandOf(50), nullptr);
   EXPECT_EQ(table.BandOf(-1), nullptr);
+  // A damaged save's place.
+  EXPECT_EQ(table.BandOf(INT_MAX), nullptr);
+  EXPECT_EQ(BullSeyeDataSO::BagOf(INT_MAX), -1);
+  EXPECT_EQ(RankBullSeye::Own(INT_MAX, 0).Rating, INT_MAX);
 }
 
 // The race of the week before last, at first place, with its chest unopened.

@@ -80,8 +80,9 @@ TEST_F(LuckyWheelSpin, ATicketSpinLeavesTheStreakAlone) {
   Wheel::LuckyWheelCurrentAmount.Set(1);
   PlayerData::AdTicket.Set(2);
   ASSERT_TRUE(SpinAndLand("PopupLuckyWheel.Spin"));
-  EXPECT_EQ(PlayerData::AdTicket.Get(), 1);
+  EXPECT_EQ(PlayerData::AdTicket.Get(), 2) << "the ticket goes with the claim";
   ASSERT_TRUE(Play(game, "press PopupLuckyWheel.Claim\n wait 2"));
+  EXPECT_EQ(PlayerData::AdTicket.Get(), 1);
   EXPECT_EQ(Wheel::LuckyWheelCurrentAmount.Get(), 1);
   EXPECT_EQ(Wheel::LuckyWheelCount.Get(), 1);
 }

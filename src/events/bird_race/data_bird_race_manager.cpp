@@ -30,8 +30,8 @@ const BullSeyeDataSO& BullSeyeDataSO::Instance() {
 }
 
 const BullSeyeData* BullSeyeDataSO::BandOf(int place) const {
-  const auto band = std::ranges::find_if(
-      lstData, [place](const BullSeyeData& row) { return row.max >= place + 1; });
+  const auto band =
+      std::ranges::find_if(lstData, [place](const BullSeyeData& row) { return row.max > place; });
   return band == lstData.end() || place < 0 ? nullptr : &*band;
 }
 

@@ -3,12 +3,14 @@
 #include "online/boards/bull_seyes_controler_data_sever.h"
 #include "online/profile/profile_player_manager.h"
 #include "online/profile/string_help.h"
+#include "platform/core/numbers.h"
 
 namespace roost {
 
+// A place from the board or the save may be anything: the rating, counted from 1, never overflows.
 RankBullSeye RankBullSeye::Of(const CustomDataPlayerPlayFab& entry) {
   const std::string& packed = entry.UserName;
-  return {.Rating = entry.Place + 1,
+  return {.Rating = SaturatingAdd(entry.Place, 1),
           .id = entry.ID,
           .Name = StringHelp::GetNameInGame(packed),
           .Score = entry.Score,
@@ -25,7 +27,7 @@ RankBullSeye RankBullSeye::Of(const CustomDataPlayerPlayFab& entry) {
 RankBullSeye RankBullSeye::Own(int place, int score) {
   const UserDataProfile& profile = ProfilePlayerManager::Instance().userProfile;
   const BullSeyesControlerDataSever& board = BullSeyesControlerDataSever::Instance();
-  return {.Rating = place + 1,
+  return {.Rating = SaturatingAdd(place, 1),
           .id = board.myID,
           .Name = StringHelp::GetNameInGame(profile.playerName),
           .Score = score,

@@ -139,10 +139,10 @@ void PopupLuckyWheel::Spin(bool paid) {
   if (wasRotate || reward) return;
   if (paid && PlayerData::AdTicket.Get() <= 0) return PopupPackAdTicket::Instance().Open({});
   if (!DrawReward()) return;
-  if (paid) {
-    AdTicketController::SpendAdTicket(1);
-    _isFreeSpin = true;
-  }
+  // The ticket is taken at the claim, in the frame that pays, so that a kill while the wheel turns
+  // neither loses the ticket nor pays the reward. So is a video's place in the day's allowance.
+  _isTicketSpin = paid;
+  _isFreeSpin = paid;
   OnSpin();
 }
 
@@ -155,8 +155,7 @@ void PopupLuckyWheel::WatchToSpin() {
   RewardedVideo::Play(*this, AdLocation::WatchToSpin, [this] {
     if (!DrawReward()) return;
     _isFreeSpin = true;
-    Wheel::UpdateFreeDailyCount(1);
-    UpdateTextAdTag();
+    _isVideoSpin = true;
     OnSpin();
   });
 }
@@ -224,6 +223,8 @@ void PopupLuckyWheel::Claim() {
 }
 
 void PopupLuckyWheel::UpdateLuckyWheelData() const {
+  if (_isTicketSpin) AdTicketController::SpendAdTicket(1);
+  if (_isVideoSpin) Wheel::UpdateFreeDailyCount(1);
   if (!_isFreeSpin) {
     Wheel::LuckyWheelCurrentAmount.Set(Wheel::LuckyWheelCurrentAmount.Get() - Wheel::GetTarget());
   }

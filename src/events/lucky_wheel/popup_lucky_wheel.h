@@ -70,6 +70,9 @@ class PopupLuckyWheel : public SingletonPopup<PopupLuckyWheel> {
   bool wasRotate = false;
   bool onPointer = false;
   bool _isFreeSpin = false;
+  /// The spin takes a ticket, or one of the day's videos, charged at the claim with the reward.
+  bool _isTicketSpin = false;
+  bool _isVideoSpin = false;
   bool _claimed = false;
   std::optional<LuckyWheelReward> reward;
   Tween _pointerTween;

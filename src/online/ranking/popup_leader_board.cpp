@@ -9,6 +9,7 @@
 #include "online/backend/play_fab_manager.h"
 #include "online/profile/profile_player_manager.h"
 #include "platform/animation/tweens.h"
+#include "platform/core/numbers.h"
 #include "platform/layout/binder.h"
 
 namespace roost {
@@ -165,7 +166,7 @@ void PopupLeaderBoard::IsShowMyPlace(int value) {
                     : value == Leaderboards::kWeekly ? boards.myPlaceWeeky
                                                      : boards.myPlaceFriends;
   _myRating->Init({.CustomDataIndex = value,
-                   .Rating = place + 1,
+                   .Rating = SaturatingAdd(place, 1),
                    .id = PlayFabManager::Instance().myID,
                    .Name = profile.VisibleName(),
                    .Score = NumberIn(weekly ? boards.myScoreWeekly : boards.myScore),
