@@ -71,7 +71,8 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport) {
   std::optional<ChangedArea> changes;
   if (_shownValid && !collected && viewport.toPixels == _shownAt) changes.emplace(_shown, list, canvas);
   const float most = _keptValid ? kMostToRedraw : kMostToStartKeeping;
-  if (changes && changes->Share() < most && Kept()) {
+  if (changes && changes->Share() < most && Kept() &&
+      SDL_SetRenderTarget(_renderer, _kept.get()) == 0) {
     DrawChanges(*changes, viewport);
   } else {
     _keptValid = false;
@@ -93,7 +94,6 @@ void Renderer::DrawWhole(const Viewport& viewport) {
 }
 
 void Renderer::DrawChanges(const ChangedArea& changes, const Viewport& viewport) {
-  SDL_SetRenderTarget(_renderer, _kept.get());
   if (!std::exchange(_keptValid, true)) {
     DrawWhole(viewport);
   } else {

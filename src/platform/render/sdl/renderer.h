@@ -72,7 +72,7 @@ class Renderer {
   void Flush();
   /// The whole list, into whatever is the target.
   void DrawWhole(const Viewport& viewport);
-  /// Only what lies in `changes`, into the kept frame, which is then shown.
+  /// Only what lies in `changes`, into the kept frame, which is the target; then shows it.
   void DrawChanges(const ChangedArea& changes, const Viewport& viewport);
   /// A kept frame the size of the window; null when it cannot be made.
   SDL_Texture* Kept();
