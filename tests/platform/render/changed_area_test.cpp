@@ -18,9 +18,8 @@ DrawList Row(int squares) {
 }
 
 bool Covers(const ChangedArea& area, const Rect& rect) {
-  return std::ranges::any_of(area.Regions(), [&](const Rect& region) {
-    return region.Intersection(rect) == rect;
-  });
+  return std::ranges::any_of(area.Regions(),
+                             [&](const Rect& region) { return region.Intersection(rect) == rect; });
 }
 
 TEST(ChangedArea, AnUnchangedListChangesNothing) {
@@ -67,7 +66,8 @@ TEST(ChangedArea, ManyChangesMergeIntoAFewRegionsThatCoverThemAll) {
   DrawList before, after;
   std::vector<Rect> moved;
   for (int i = 0; i < 40; ++i) {
-    const Rect square{{(i % 8) * 130.F, (i / 8) * 380.F}, {(i % 8) * 130.F + 20, (i / 8) * 380.F + 20}};
+    const Rect square{{(i % 8) * 130.F, (i / 8) * 380.F},
+                      {(i % 8) * 130.F + 20, (i / 8) * 380.F + 20}};
     before.AddRect({}, square, kWhite);
     after.AddRect({.transform = {{1, 0}, {0, 1}, {5, 0}}}, square, kWhite);
     moved.push_back({square.min, square.max + Vec2{5, 0}});
