@@ -21,7 +21,8 @@ bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty()
 
 }  // namespace
 
-ChangedArea::ChangedArea(const DrawList& before, const DrawList& after, const Rect& canvas)
+ChangedArea::ChangedArea(const DrawList& before, const DrawList& after, const Rect& canvas,
+                         float enough)
     : _canvas(canvas) {
   const std::span<const DrawItem> old = before.Items(), now = after.Items();
   std::size_t i = 0, j = 0;
@@ -34,6 +35,8 @@ ChangedArea::ChangedArea(const DrawList& before, const DrawList& after, const Re
     return items.size() + kLookAhead;
   };
   while (i < old.size() && j < now.size()) {
+    // A busy frame is drawn in full whatever else changed.
+    if (Share() >= enough) return;
     if (LooksSame(old[i], now[j])) {
       ++i, ++j;
       continue;

@@ -13,8 +13,10 @@ namespace roost {
 /// both, and so keeps its colour. Nearby changes are merged, so that redrawing costs a few passes.
 class ChangedArea {
  public:
-  /// Between what `before` drew and what `after` will draw, within `canvas`.
-  ChangedArea(const DrawList& before, const DrawList& after, const Rect& canvas);
+  /// Between what `before` drew and what `after` will draw, within `canvas`. It stops looking once
+  /// the changes cover the share `enough`: `Share` then gives at least that, and the regions may
+  /// leave changes out.
+  ChangedArea(const DrawList& before, const DrawList& after, const Rect& canvas, float enough = 1);
 
   /// At most a handful, in canvas units; they may overlap.
   const std::vector<Rect>& Regions() const { return _regions; }

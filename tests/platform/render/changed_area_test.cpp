@@ -75,6 +75,8 @@ TEST(ChangedArea, ManyChangesMergeIntoAFewRegionsThatCoverThemAll) {
   const ChangedArea area(before, after, kCanvas);
   EXPECT_LE(area.Regions().size(), 8U);
   for (const Rect& it : moved) EXPECT_TRUE(Covers(area, it));
+  // Looking no further once the changes are too many for a partial redraw never hides that.
+  EXPECT_GE(ChangedArea(before, after, kCanvas, area.Share() / 2).Share(), area.Share() / 2);
 
   // What lies off the canvas, or is clipped away, changes nothing.
   DrawList off = before;

@@ -68,10 +68,11 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport) {
 
   _counters = Counted();
   // The changes are known only against a frame that the window shows, drawn with the same sprites.
-  std::optional<ChangedArea> changes;
-  if (_shownValid && !collected && viewport.toPixels == _shownAt)
-    changes.emplace(_shown, list, canvas);
   const float most = _keptValid ? kMostToRedraw : kMostToStartKeeping;
+  std::optional<ChangedArea> changes;
+  if (_shownValid && !collected && viewport.toPixels == _shownAt) {
+    changes.emplace(_shown, list, canvas, most);
+  }
   if (changes && changes->Share() < most && Kept() &&
       SDL_SetRenderTarget(_renderer, _kept.get()) == 0) {
     DrawChanges(*changes, viewport);
