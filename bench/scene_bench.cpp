@@ -113,7 +113,11 @@ void SceneAgainstBareSdl(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(frameTime).count());
     whole += frameTime;
 
-    const BareFrame copy = BareFrame::Record([&] { timeUntilDrawn([&] { window.Draw(*list); }); });
+    // The same list again would not be drawn at all, nor drawn in full into a kept frame.
+    const BareFrame copy = BareFrame::Record([&] {
+      window.Invalidate();
+      timeUntilDrawn([&] { window.Draw(*list); });
+    });
     if (copy.Triangles() != Window::Counters().triangles) {
       return state.SkipWithError("The bare loop would not draw what the engine drew");
     }

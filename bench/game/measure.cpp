@@ -108,6 +108,8 @@ class FrameMeter {
     });
     const Clock::time_point drawStart = Clock::now();
     const bool compare = againstBare && Time::Frame() % kBareEvery == 0;
+    // The bare loop draws every triangle, so the frame compared with it must too.
+    if (compare) _window.Invalidate();
     const BareFrame frame = compare ? BareFrame::Record([&] { _window.Draw(_list); })
                                     : (_window.Draw(_list), BareFrame());
     const Clock::time_point drawReturned = Clock::now();

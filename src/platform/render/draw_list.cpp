@@ -24,13 +24,13 @@ std::array<int, 4> Channels(const Paint& paint) {
   return {Byte(r * alpha), Byte(g * alpha), Byte(b * alpha), Byte(alpha)};
 }
 
+}  // namespace
+
 bool LooksSame(const DrawItem& a, const DrawItem& b) {
   return a.art == b.art && a.corners == b.corners && a.toCanvas == b.toCanvas && a.clip == b.clip &&
          a.paint.blend == b.paint.blend && a.paint.grey == b.paint.grey && a.scale == b.scale &&
          a.restScale == b.restScale && Channels(a.paint) == Channels(b.paint);
 }
-
-}  // namespace
 
 bool DrawList::LooksLike(const DrawList& other) const {
   return std::ranges::equal(_items, other._items, LooksSame);

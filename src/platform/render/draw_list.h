@@ -70,6 +70,10 @@ class DrawList {
   std::vector<DrawItem> _items;
 };
 
+/// Whether the two give the same pixels: colours count as equal when the window receives the same
+/// bytes.
+bool LooksSame(const DrawItem& a, const DrawItem& b);
+
 constexpr std::array<Vec2, 4> CornersOf(const Rect& rect) {
   return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
 }

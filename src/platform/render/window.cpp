@@ -146,6 +146,8 @@ void Window::Draw(const DrawList& list) {
   }
 }
 
+void Window::Invalidate() { _backend->renderer.Invalidate(); }
+
 void Window::SavePng(const std::string& path) {
   const Vec2 size = _backend->Pixels();
   const SDL_Rect whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};

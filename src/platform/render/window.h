@@ -75,6 +75,8 @@ class Window {
   /// Shows `list`. What the window already shows is not drawn again, and while most of a new
   /// screen's pictures are being made a real window goes on showing the last frame.
   void Draw(const DrawList& list);
+  /// Forgets what the window shows, so that the next list is drawn in full.
+  void Invalidate();
 
   /// Saves what an offscreen window last drew. Throws `std::runtime_error` when it cannot.
   void SavePng(const std::string& path);

@@ -93,6 +93,31 @@ TEST(Window, TheSameListIsNotDrawnAgain) {
   ExpectColor(window.ColorAt({500, 500}), {1, 0, 0});
 }
 
+TEST(Window, ASmallChangeRedrawsOnlyItsPartAndGivesTheSamePixels) {
+  const Picture bird = Picture::Load("birds/red#body");
+  const auto scene = [&](float birdX) {
+    DrawList list;
+    list.AddRect({}, kWholeCanvas, {0, 0, 1, 1});
+    list.AddPicture({}, bird, {{100, 100}, {1000, 1000}});
+    list.AddRect({.alpha = 0.5}, {{birdX, 1200}, {birdX + 300, 1500}}, {1, 0, 0, 1});
+    list.AddPicture({}, bird, {{birdX, 1200}, {birdX + 300, 1500}});
+    return list;
+  };
+  Window window({.size = {270, 480}, .offscreen = true});
+  window.Draw(scene(100));
+  const int whole = Window::Counters().triangles;
+  for (const float x : {120.F, 140.F}) window.Draw(scene(x));
+  EXPECT_LT(Window::Counters().triangles, whole);
+
+  Window fresh({.size = {270, 480}, .offscreen = true});
+  fresh.Draw(scene(140));
+  for (const Vec2 point : {Vec2{150, 1350}, Vec2{300, 1350}, Vec2{430, 1350}, Vec2{500, 500},
+                           Vec2{130, 1210}, Vec2{800, 1700}}) {
+    const Color kept = window.ColorAt(point), drawn = fresh.ColorAt(point);
+    EXPECT_EQ(std::tie(kept.r, kept.g, kept.b), std::tie(drawn.r, drawn.g, drawn.b)) << point.x;
+  }
+}
+
 TEST(Picture, AMissingFileOrLayerIsAFault) {
   EXPECT_FALSE(Picture::Load("no/such_picture"));
   EXPECT_FALSE(Picture::Load("birds/red#no_such_layer"));

@@ -1,5 +1,7 @@
 #include "platform/render/sdl/renderer.h"
 
+#include <utility>
+
 namespace roost {
 namespace {
 
@@ -17,6 +19,13 @@ constexpr float kBackdropShare = 0.5F;
 /// Corners are rounded to a fraction of a pixel, so that neighbouring slices meet exactly.
 constexpr float kSubpixels = 16;
 constexpr SDL_Color kBarColor{16, 24, 44, 255};
+/// Drawing into the kept frame costs showing it as well, a canvas of plain copying. It repays
+/// itself while the changes cover less than this share of the canvas, and starting to keep a frame
+/// repays itself when they cover less than the smaller share.
+constexpr float kMostToRedraw = 0.4F;
+constexpr float kMostToStartKeeping = 0.2F;
+/// How far beyond its outline a piece may colour pixels: rounding and the edge of the last pixel.
+constexpr float kPixelMargin = 2;
 
 float Snap(float pixels) { return std::floor(pixels * kSubpixels + 0.5F) / kSubpixels; }
 
@@ -50,23 +59,87 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport) {
   // last frame of the old one, which has faded out by then.
   const bool holding = !_exact && _shownValid && gap > kTolerableGap;
   if (!holding && (_exact || gap > kTolerableGap)) patience = kLongWait;
-  if (_cache.Collect(patience)) gap = Gather(list, canvas);
+  const bool collected = _cache.Collect(patience);
+  if (collected) gap = Gather(list, canvas);
   if (holding && gap > kTolerableGap) {
     _counters = Counted();
     return false;
   }
 
   _counters = Counted();
+  // The changes are known only against a frame that the window shows, drawn with the same sprites.
+  const float most = _keptValid ? kMostToRedraw : kMostToStartKeeping;
+  std::optional<ChangedArea> changes;
+  if (_shownValid && !collected && viewport.toPixels == _shownAt) {
+    changes.emplace(_shown, list, canvas, most);
+  }
+  if (changes && changes->Share() < most && Kept() &&
+      SDL_SetRenderTarget(_renderer, _kept.get()) == 0) {
+    DrawChanges(*changes, viewport);
+  } else {
+    _keptValid = false;
+    DrawWhole(viewport);
+  }
+  _shown = list;
+  _shownAt = viewport.toPixels;
+  _shownValid = true;
+  return true;
+}
+
+void Renderer::DrawWhole(const Viewport& viewport) {
   if (!_covered || viewport.hasBars) {
     SDL_SetRenderDrawColor(_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(_renderer);
   }
   for (const Piece& piece : _pieces) Append(piece, viewport.toPixels);
   Flush();
-  _shown = list;
-  _shownAt = viewport.toPixels;
-  _shownValid = true;
-  return true;
+}
+
+void Renderer::DrawChanges(const ChangedArea& changes, const Viewport& viewport) {
+  if (!std::exchange(_keptValid, true)) {
+    DrawWhole(viewport);
+  } else {
+    const Vec2 margin = Vec2{1, 1} * (kPixelMargin / viewport.pixelsPerUnit);
+    for (const Rect& changed : changes.Regions()) {
+      const Rect region = changed.Grown(margin);
+      const Rect pixels = viewport.toPixels.Bounds(region);
+      const SDL_Rect scissor{static_cast<int>(std::floor(pixels.min.x)),
+                             static_cast<int>(std::floor(pixels.min.y)),
+                             static_cast<int>(std::ceil(pixels.max.x) - std::floor(pixels.min.x)),
+                             static_cast<int>(std::ceil(pixels.max.y) - std::floor(pixels.min.y))};
+      SDL_RenderSetClipRect(_renderer, &scissor);
+      if (!_covered) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+        SDL_RenderFillRect(_renderer, &scissor);
+      }
+      for (const Piece& piece : _pieces) {
+        if (!piece.outline.Bounds().Intersection(region).IsEmpty()) {
+          Append(piece, viewport.toPixels);
+        }
+      }
+      Flush();
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+  }
+  SDL_SetRenderTarget(_renderer, nullptr);
+  SDL_RenderCopy(_renderer, _kept.get(), nullptr, nullptr);
+}
+
+SDL_Texture* Renderer::Kept() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(_renderer, &width, &height);
+  if (_kept && _keptSize.x == width && _keptSize.y == height) return _kept.get();
+  _keptValid = false;
+  _kept.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                width, height));
+  _keptSize = {width, height};
+  if (_kept) {
+    // Shown pixel for pixel, as it was drawn.
+    SDL_SetTextureBlendMode(_kept.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_kept.get(), SDL_ScaleModeNearest);
+  }
+  return _kept.get();
 }
 
 RenderCounters Renderer::Counted() const {

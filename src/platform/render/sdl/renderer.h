@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/render/changed_area.h"
 #include "platform/render/polygon.h"
 #include "platform/render/sdl/sprite_cache.h"
 #include "platform/render/window.h"
@@ -21,7 +24,9 @@ struct Viewport {
 /// the shapes, so that a mask splits no batch. A piece joins an earlier batch of its texture when
 /// nothing drawn in between overlaps it, so the order of the list costs no batches.
 ///
-/// A list that would give the pixels already shown is not drawn again.
+/// A list that would give the pixels already shown is not drawn again. When a few small parts of
+/// the canvas change, as an idle screen's ambient motion does, the frame is kept in a texture of
+/// its own and only those parts are drawn again into it, so a still backdrop is filled once.
 class Renderer {
  public:
   /// An `exact` renderer waits for every picture. Another leaves out, for a frame or two, those
@@ -65,6 +70,12 @@ class Renderer {
   Batch& BatchFor(const Piece& piece);
   void Append(const Piece& piece, const Affine& toPixels);
   void Flush();
+  /// The whole list, into whatever is the target.
+  void DrawWhole(const Viewport& viewport);
+  /// Only what lies in `changes`, into the kept frame, which is the target; then shows it.
+  void DrawChanges(const ChangedArea& changes, const Viewport& viewport);
+  /// A kept frame the size of the window; null when it cannot be made.
+  SDL_Texture* Kept();
 
   SDL_Renderer* _renderer;
   SpriteCache _cache;
@@ -80,6 +91,10 @@ class Renderer {
   DrawList _shown;
   Affine _shownAt;
   bool _shownValid = false;
+  /// A copy of what the window shows, when `_keptValid`.
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> _kept{nullptr, SDL_DestroyTexture};
+  SDL_Point _keptSize{};
+  bool _keptValid = false;
 };
 
 }  // namespace roost

@@ -1,0 +1,89 @@
+#include "platform/render/changed_area.h"
+
+#include <gtest/gtest.h>
+
+namespace roost {
+namespace {
+
+constexpr Rect kCanvas{{}, {1080, 1920}};
+
+/// A backdrop and a row of small squares, one every 100 units along the bottom.
+DrawList Row(int squares) {
+  DrawList list;
+  list.AddRect({}, kCanvas, {0, 0, 1, 1});
+  for (int i = 0; i < squares; ++i) {
+    list.AddRect({}, {{i * 100.F, 0}, {i * 100.F + 50, 50}}, {1, 0, 0, 1});
+  }
+  return list;
+}
+
+bool Covers(const ChangedArea& area, const Rect& rect) {
+  return std::ranges::any_of(area.Regions(),
+                             [&](const Rect& region) { return region.Intersection(rect) == rect; });
+}
+
+TEST(ChangedArea, AnUnchangedListChangesNothing) {
+  EXPECT_TRUE(ChangedArea(Row(5), Row(5), kCanvas).Regions().empty());
+  // Nor does a colour that reaches the window as the same bytes.
+  DrawList faint = Row(5), fainter = Row(5);
+  faint.AddRect({}, kCanvas, {0, 0, 0, 0.0124F});
+  fainter.AddRect({}, kCanvas, {0, 0, 0, 0.0123F});
+  EXPECT_TRUE(ChangedArea(faint, fainter, kCanvas).Regions().empty());
+}
+
+TEST(ChangedArea, CoversWhereAnItemWasAndWhereItIs) {
+  DrawList moved;
+  moved.AddRect({}, kCanvas, {0, 0, 1, 1});
+  for (int i = 0; i < 5; ++i) {
+    const float x = i == 2 ? 220 : i * 100.F;
+    moved.AddRect({}, {{x, 0}, {x + 50, 50}}, {1, 0, 0, 1});
+  }
+  const ChangedArea area(Row(5), moved, kCanvas);
+  EXPECT_TRUE(Covers(area, {{200, 0}, {270, 50}}));
+  EXPECT_LT(area.Share(), 0.01F);
+  EXPECT_FALSE(Covers(area, {{100, 0}, {150, 50}}));
+}
+
+TEST(ChangedArea, ItemsThatComeOrGoShiftNothingElse) {
+  // The square that came last, and one in the middle of the list.
+  DrawList inserted = Row(5);
+  inserted.AddRect({}, {{500, 0}, {550, 50}}, {1, 0, 0, 1});
+  EXPECT_EQ(ChangedArea(Row(5), inserted, kCanvas).Regions(),
+            (std::vector<Rect>{{{500, 0}, {550, 50}}}));
+
+  DrawList between;
+  between.AddRect({}, kCanvas, {0, 0, 1, 1});
+  for (int i = 0; i < 5; ++i) {
+    between.AddRect({}, {{i * 100.F, 0}, {i * 100.F + 50, 50}}, {1, 0, 0, 1});
+    if (i == 1) between.AddRect({}, {{0, 1000}, {50, 1050}}, kWhite);
+  }
+  const std::vector<Rect> expected{{{0, 1000}, {50, 1050}}};
+  EXPECT_EQ(ChangedArea(Row(5), between, kCanvas).Regions(), expected);
+  EXPECT_EQ(ChangedArea(between, Row(5), kCanvas).Regions(), expected);
+}
+
+TEST(ChangedArea, ManyChangesMergeIntoAFewRegionsThatCoverThemAll) {
+  DrawList before, after;
+  std::vector<Rect> moved;
+  for (int i = 0; i < 40; ++i) {
+    const Rect square{{(i % 8) * 130.F, (i / 8) * 380.F},
+                      {(i % 8) * 130.F + 20, (i / 8) * 380.F + 20}};
+    before.AddRect({}, square, kWhite);
+    after.AddRect({.transform = {{1, 0}, {0, 1}, {5, 0}}}, square, kWhite);
+    moved.push_back({square.min, square.max + Vec2{5, 0}});
+  }
+  const ChangedArea area(before, after, kCanvas);
+  EXPECT_LE(area.Regions().size(), 8U);
+  for (const Rect& it : moved) EXPECT_TRUE(Covers(area, it));
+  // Looking no further once the changes are too many for a partial redraw never hides that.
+  EXPECT_GE(ChangedArea(before, after, kCanvas, area.Share() / 2).Share(), area.Share() / 2);
+
+  // What lies off the canvas, or is clipped away, changes nothing.
+  DrawList off = before;
+  off.AddRect({}, {{2000, 0}, {2100, 100}}, kWhite);
+  off.AddRect({.clip = {{0, 0}, {10, 10}}}, {{500, 500}, {600, 600}}, kWhite);
+  EXPECT_TRUE(ChangedArea(before, off, kCanvas).Regions().empty());
+}
+
+}  // namespace
+}  // namespace roost
