@@ -138,8 +138,10 @@ void UseEveryFeature(Driver& game) {
       "press ButtonHomeSystem.OnClickButton 3\n wait 2\n press PopupQuest.OnClickChangeTab 1",
       "press ButtonHomeSystem.OnClickButton 1\n wait 1.5\n press PopupProfile.GachaBirdSkin\n"
       " until button PopupGachaOpenBirdSkin.Claim\n press PopupGachaOpenBirdSkin.Claim",
+      // Taps two cards and goes home: a monkey here may wander on into a level.
       "open PopupPairsOfCard\n press PopupPairsOfCard.OnClickPlay\n until screen BonusMode\n"
-      " monkey 300",
+      " until button PopupPairsOfCardTut.Close\n press PopupPairsOfCardTut.Close\n wait 1\n"
+      " card 0\n card 1\n wait 2\n press BonusModeController.GoHome",
       // Past the race's end, for its chest.
       Format("clock {0}\n wait 3\n open PopupClaimBirdRace\n"
              " until button PopupClaimBirdRace.OnOpenChest\n press PopupClaimBirdRace.OnOpenChest",
@@ -198,8 +200,6 @@ bool StoreRecordWithEvery(const std::string& key, const Json& leaf) {
   return StoreText(key, WithEvery(Json::Parse(text), leaf).ToString());
 }
 
-void PrintTo(const Garbage& garbage, std::ostream* out) { *out << garbage.name; }
-
 const Garbage kGarbage[] = {
     {"Empty", [](const std::string& key) { return StoreText(key, ""); }},
     {"NotJson", [](const std::string& key) { return StoreText(key, "}{ nonsense"); }, true},
@@ -228,9 +228,29 @@ const char* const kFeatureLooks[] = {
     "open PopupBullSeye\n until button PopupBullSeye.Close\n press PopupBullSeye.Close",
 };
 
+/// Each kind of garbage sweeps the keys in a few shards, so that no one test runs for long.
+constexpr int kKeyShards = 3;
+
+struct GarbageShard {
+  const Garbage* garbage;
+  int shard;
+};
+
+void PrintTo(const GarbageShard& each, std::ostream* out) {
+  *out << each.garbage->name << each.shard;
+}
+
+std::vector<GarbageShard> GarbageShards() {
+  std::vector<GarbageShard> shards;
+  for (const Garbage& garbage : kGarbage) {
+    for (int shard = 0; shard < kKeyShards; ++shard) shards.push_back({&garbage, shard});
+  }
+  return shards;
+}
+
 /// Every stored key of a level-100 save with every feature used, in turn set to garbage of one
 /// kind. The keys come from the save itself, so a new one is covered once a feature stores it.
-class SlowGarbageKey : public testing::TestWithParam<Garbage> {};
+class SlowGarbageKey : public testing::TestWithParam<GarbageShard> {};
 
 TEST_P(SlowGarbageKey, StillLeadsToAPlayableBoardAndWhatItReplacesIsLogged) {
   const TempFolder data;
@@ -247,13 +267,15 @@ TEST_P(SlowGarbageKey, StillLeadsToAPlayableBoardAndWhatItReplacesIsLogged) {
   std::ifstream list(keyList);
   for (std::string key; std::getline(list, key);) keys.push_back(key);
   EXPECT_GT(keys.size(), 100U) << "the save lacks the features' keys";
-  for (const std::string& key : keys) {
+  const Garbage& kind = *GetParam().garbage;
+  for (std::size_t index = GetParam().shard; index < keys.size(); index += kKeyShards) {
+    const std::string& key = keys[index];
     std::filesystem::remove_all(data.File("bad"));
     std::filesystem::copy(data.File("good"), data.File("bad"));
     EXPECT_TRUE(InOwnRun([&] {
       Driver game({.data = data.File("bad"), .now = kSeasonNow});
       const std::string before = Prefs::Describe(key);
-      if (!GetParam().store(key)) return;
+      if (!kind.store(key)) return;
       const std::string garbage = Prefs::Describe(key);
       std::vector<std::string> logged;
       Log::SetListener([&](Log::Level, std::string_view line) { logged.emplace_back(line); });
@@ -273,7 +295,7 @@ TEST_P(SlowGarbageKey, StillLeadsToAPlayableBoardAndWhatItReplacesIsLogged) {
       // A record that could not be read and was replaced is kept aside, and that is logged. (A
       // number of the wrong kind is logged by the store when it is read.)
       const bool wasRecord = before.starts_with('{') || before.starts_with('[');
-      if (wasRecord && GetParam().isUnreadable && Prefs::Describe(key) != garbage) {
+      if (wasRecord && kind.isUnreadable && Prefs::Describe(key) != garbage) {
         const bool isNamed = std::ranges::any_of(
             logged, [&](const std::string& line) { return line.find(key) != std::string::npos; });
         EXPECT_TRUE(isNamed) << "replaced without a word by " << Prefs::Describe(key);
@@ -282,8 +304,10 @@ TEST_P(SlowGarbageKey, StillLeadsToAPlayableBoardAndWhatItReplacesIsLogged) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SetTo, SlowGarbageKey, testing::ValuesIn(kGarbage),
-                         [](const auto& each) { return std::string(each.param.name); });
+INSTANTIATE_TEST_SUITE_P(SetTo, SlowGarbageKey, testing::ValuesIn(GarbageShards()),
+                         [](const auto& each) {
+                           return Format("{0}{1}", each.param.garbage->name, each.param.shard);
+                         });
 
 }  // namespace
 }  // namespace roost

@@ -13,11 +13,11 @@ namespace {
 constexpr int kMostStepsPerLevel = 600;
 
 /// The handlers that lead on without costing anything, the most tempting first.
-constexpr std::string_view kWaysOn[] = {"OnClickHome",       "NextLevel",   "OnClickPlay",
-                                        "OnClickContinue",   "OnOpenChest", "OnClickTask",
-                                        "NextChapter",       "GetFree",     "Claim",
-                                        "OnlickPlayGame",    "Close",       "OnClose",
-                                        "CloseWithCallback", "Hide",        "OnPlayGame"};
+constexpr std::string_view kWaysOn[] = {
+    "OnClickHome",    "NextLevel",   "OnClickPlay", "OnClickContinue",   "OnOpenChest",
+    "OpenChest",      "OnClickTask", "NextChapter", "GetFree",           "Claim",
+    "OnlickPlayGame", "Close",       "OnClose",     "CloseWithCallback", "Hide",
+    "OnPlayGame"};
 
 int Rank(std::string_view button) {
   return static_cast<int>(std::ranges::find(kWaysOn, button.substr(button.find('.') + 1)) -
