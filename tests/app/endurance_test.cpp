@@ -229,7 +229,7 @@ const char* const kFeatureLooks[] = {
 };
 
 /// Each kind of garbage sweeps the keys in a few shards, so that no one test runs for long.
-constexpr int kKeyShards = 3;
+constexpr int kKeyShards = 5;
 
 struct GarbageShard {
   const Garbage* garbage;
@@ -282,8 +282,8 @@ TEST_P(SlowGarbageKey, StillLeadsToAPlayableBoardAndWhatItReplacesIsLogged) {
       // The features' own screens read what the start leaves alone. A look that a lesson covers
       // is skipped, and so are all when the start leads to a first level: a lesson or a new
       // player is what such garbage brings back.
-      if (Play(game, "until screen Home\n wait 3")) {
-        for (const char* look : kFeatureLooks) Play(game, Format("{0}\n wait 1", look));
+      if (Play(game, "until screen Home\n wait 1")) {
+        for (const char* look : kFeatureLooks) Play(game, Format("{0}\n wait 0.5", look));
         // Back to the home tab, past whatever lesson a look opened, where play is one tap away.
         AutoPlayer player(game);
         constexpr char kHomeTab[] =
