@@ -13,6 +13,8 @@
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/label.h"
+#include "support/open_events.h"
 #include "support/play.h"
 
 namespace roost {
@@ -135,6 +137,33 @@ TEST(HomeTabs, FitTheBarSideBySideAndStandInItsMiddle) {
   EXPECT_GE(shown.front().min.x, 0);
   EXPECT_LE(shown.back().max.x, width);
   EXPECT_NEAR(shown.front().min.x, width - shown.back().max.x, 1);
+}
+
+TEST(HomeIcons, KeepTheirLabelsApartWithEveryEventOpenOnEveryShapeOfWindow) {
+  Driver game({.now = kSeasonNow});
+  OpenEverything(100);
+  ASSERT_TRUE(Play(game, "until screen Home\n wait 3"));
+  PopupManager::Instance().DiscardAll();
+  for (const Vec2 canvas : {Vec2{1440, 1920}, Vec2{1080, 1920}, Vec2{1080, 2400}}) {
+    Stage::SetCanvasSize(canvas);
+    ASSERT_TRUE(Play(game, "wait 1"));
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (const char* side : {"topRight", "eventColumn"}) {
+      for (const Label* label : Screens::Main()->Find(side)->FindAll<Label>()) {
+        if (label->GetNode().IsActive() && !label->PlainText().empty()) {
+          shown.emplace_back(label->PlainText(), label->GetNode().WorldRect());
+        }
+      }
+    }
+    ASSERT_GE(shown.size(), 10U) << "the challenge, save-the-birds, the wheel and the events";
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        EXPECT_TRUE(shown[i].second.Intersection(shown[j].second).IsEmpty())
+            << shown[i].first << " overlaps " << shown[j].first << " at " << canvas.x << "x"
+            << canvas.y;
+      }
+    }
+  }
 }
 
 TEST(BirdMilestones, UnlockTheirOwnBirdsOnArrival) {
