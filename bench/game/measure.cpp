@@ -2,6 +2,7 @@
 // so it takes one figure, named by its argument. Each line gives a figure beside its aim.
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include "events/balloon_race/skyward_controller.h"
 #include "events/golden_pass/golden_pass_controller.h"
 #include "framework/screens/manager.h"
+#include "home/screen/button_home_system.h"
 #include "platform/core/clock.h"
 #include "platform/core/json.h"
 #include "platform/engine.h"
@@ -361,15 +363,51 @@ void PassScroll(Driver& game) {
   ScrollEndToEnd(game, *list, "golden pass list");
 }
 
+/// Resident memory, and what of it the allocator hands out and the sprite cache's pages take, so
+/// that a growth shows where it lies.
+std::size_t ShowMemory(const std::string& when) {
+  const struct mallinfo2 heap = mallinfo2();
+  const std::size_t resident = ResidentMemory();
+  std::printf("  %s: resident %zu MB, of which the heap %zu MB and the textures %zu MB\n",
+              when.c_str(), resident >> 20, (heap.uordblks + heap.hblkhd) >> 20,
+              Window::Counters().textureBytes >> 20);
+  std::fflush(stdout);
+  return resident;
+}
+
+/// Every tab of the home screen, then every screen, popup and sheet, as the gallery shows them.
+void VisitEveryScreen(Driver& game) {
+  game.UntilLoaded();
+  for (const ButtonType tab : {ButtonType::Building, ButtonType::Collection, ButtonType::Quest,
+                               ButtonType::Rank, ButtonType::Play}) {
+    if (Screens::Main()->name != "Home") Manager::Load("Home");
+    game.UntilLoaded();
+    ButtonHomeSystem::SwitchTo(tab);
+    game.Wait(kSettleSeconds);
+  }
+  WalkGallery(game, [](const std::string&, Node&) {});
+  Manager::Load("Home");
+  game.UntilLoaded();
+}
+
 void Memory(Driver& game) {
+  constexpr int kPlayed = 100, kLongPlayed = 500, kShownEvery = 100;
   FrameMeter meter(game);
   meter.stride = 30;
   AutoPlayer player(game);
-  for (const int levels : {10, 100}) {
+  std::size_t visited = 0, longPlayed = 0;
+  for (int levels = kShownEvery; levels <= kLongPlayed; levels += kShownEvery) {
     player.PlayTo(levels + 1);
-    std::printf("resident after %d levels: %zu MB (aim: 250 MB, within 5%%)\n", levels,
-                ResidentMemory() >> 20);
+    longPlayed = ShowMemory("after " + std::to_string(levels) + " levels");
+    if (levels != kPlayed) continue;
+    VisitEveryScreen(game);
+    visited = ShowMemory("then after a visit to every screen and popup");
   }
+  std::printf(
+      "resident after %d levels and a visit to every screen: %zu MB; after %d levels: %zu MB, "
+      "%+.1f%% (aim: 250 MB, flat within 5%%)\n",
+      kPlayed, visited >> 20, kLongPlayed, longPlayed >> 20,
+      100.0 * (static_cast<double>(longPlayed) / visited - 1));
 }
 
 void DriverSpeed(Driver& game) {
