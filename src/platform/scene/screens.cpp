@@ -1,6 +1,7 @@
 #include "platform/scene/screens.h"
 
 #include "platform/layout/template.h"
+#include "platform/scene/draw_order.h"
 #include "platform/scene/stage.h"
 
 namespace roost::Screens {
@@ -8,6 +9,7 @@ namespace {
 
 std::vector<Action> requests;
 std::vector<Ref<Node>> loaded;
+DrawList foreseen;
 
 Template LayoutOf(std::string_view name) { return Template("screens/" + std::string(name)); }
 
@@ -42,6 +44,17 @@ void Unload(Node& screen) {
     if (screen) screen->Destroy();
   });
 }
+
+void Foresee(std::string_view name) {
+  Guarded([&] {
+    Node& screen = LayoutOf(name).Build(Stage::Root());
+    screen.Stretch();
+    DrawOrder(screen).Draw(foreseen);
+    screen.Destroy();
+  });
+}
+
+DrawList TakeForeseen() { return std::exchange(foreseen, {}); }
 
 bool Exists(std::string_view name) { return LayoutOf(name).Exists(); }
 
