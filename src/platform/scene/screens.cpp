@@ -49,6 +49,8 @@ void Foresee(std::string_view name) {
   Guarded([&] {
     Node& screen = LayoutOf(name).Build(Stage::Root());
     screen.Stretch();
+    // Of several loads within one fade only the last happens.
+    foreseen.Clear();
     DrawOrder(screen).Draw(foreseen);
     screen.Destroy();
   });
