@@ -1,5 +1,6 @@
 #include "platform/scene/screens.h"
 
+#include "platform/animation/particle_field.h"
 #include "platform/layout/template.h"
 #include "platform/scene/draw_order.h"
 #include "platform/scene/stage.h"
@@ -46,6 +47,8 @@ void Unload(Node& screen) {
 }
 
 void Foresee(std::string_view name) {
+  // Building makes the screen's effects, which must not change the ones that the game makes.
+  const ParticleField::SeedsKept seeds;
   Guarded([&] {
     Node& screen = LayoutOf(name).Build(Stage::Root());
     screen.Stretch();
