@@ -109,6 +109,7 @@ class FrameMeter {
       if (!firstBatch) firstBatch = Clock::now();
     });
     const Clock::time_point drawStart = Clock::now();
+    _window.Prefetch(Screens::TakeForeseen());
     const bool compare = againstBare && Time::Frame() % kBareEvery == 0;
     // The bare loop draws every triangle, so the frame compared with it must too.
     if (compare) _window.Invalidate();

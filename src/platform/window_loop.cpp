@@ -7,6 +7,7 @@
 #include "platform/core/clock.h"
 #include "platform/engine.h"
 #include "platform/render/window.h"
+#include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/input.h"
 
@@ -42,6 +43,7 @@ class WindowLoop {
     if (_minimised) return;
     _list.Clear();
     DrawOrder().Draw(_list);
+    _window.Prefetch(Screens::TakeForeseen());
     _window.Draw(_list);
     if (_toFirstFrame && Window::Counters().batches > 0 && Window::Counters().missing == 0) {
       const auto shown = Clock::now().time_since_epoch();

@@ -79,6 +79,7 @@ void Manager::Load(std::string_view sceneName, std::any data) {
   // Only the last of several loads within one fade happens.
   std::erase_if(requests, [](const Request& each) { return each.sceneName == mainSceneName; });
   requests.push_back({mainSceneName, std::move(data)});
+  Screens::Foresee(mainSceneName);
   Object().FadeOutScene();
 }
 

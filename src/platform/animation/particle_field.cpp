@@ -10,12 +10,16 @@ namespace {
 constexpr std::size_t kMaxParticles = 600;
 
 /// Neighbouring seeds would give streams that begin alike.
-unsigned NextSeed() {
+std::mt19937& Seeds() {
   static std::mt19937 seeds;
-  return seeds();
+  return seeds;
 }
 
 }  // namespace
+
+ParticleField::SeedsKept::SeedsKept() : _seeds(Seeds()) {}
+
+ParticleField::SeedsKept::~SeedsKept() { Seeds() = _seeds; }
 
 bool ParseValue(std::string_view text, Interval& value) {
   Vec2 bounds;
@@ -41,7 +45,7 @@ float LifeCurve::At(float fraction) const {
   return Lerp(values[index], values[index + 1], position - static_cast<float>(index));
 }
 
-ParticleField::ParticleField() : _random(NextSeed()) {}
+ParticleField::ParticleField() : _random(Seeds()()) {}
 
 void ParticleField::Play() {
   _emitting = true;

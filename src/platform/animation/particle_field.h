@@ -66,6 +66,19 @@ class ParticleField {
     float colorLot = 0;
   };
 
+  /// While one lasts, the fields made take their seeds from a stream that is put back afterwards:
+  /// those built only to be looked at leave the effects made after them as they would have been.
+  class SeedsKept {
+   public:
+    SeedsKept();
+    ~SeedsKept();
+    SeedsKept(const SeedsKept&) = delete;
+    SeedsKept& operator=(const SeedsKept&) = delete;
+
+   private:
+    std::mt19937 _seeds;
+  };
+
   ParticleField();
 
   /// Emits from the beginning again, or no more. Living particles stay.

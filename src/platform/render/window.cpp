@@ -146,6 +146,10 @@ void Window::Draw(const DrawList& list) {
   }
 }
 
+void Window::Prefetch(const DrawList& list) {
+  _backend->renderer.Prefetch(list, Viewport(_backend->Pixels()));
+}
+
 void Window::Invalidate() { _backend->renderer.Invalidate(); }
 
 void Window::SavePng(const std::string& path) {

@@ -16,13 +16,23 @@ auto SortKey(const PlacedSurface& placed) {
   return std::tuple(look.layer, look.layer == Layer::Screen ? look.screen : 0, look.order);
 }
 
-}  // namespace
-
-DrawOrder::DrawOrder() {
-  _surfaces.reserve(kUsualSurfaceCount);
+Appearance StageAppearance() {
   Appearance stage{.rect = Stage::Root().LocalRect()};
   stage.draw.alpha = 1;
   stage.draw.clip = stage.rect;
+  return stage;
+}
+
+}  // namespace
+
+DrawOrder::DrawOrder(const Node& screen) : _foreseen(&screen) {
+  Collect(screen, StageAppearance());
+  std::ranges::stable_sort(_surfaces, {}, SortKey);
+}
+
+DrawOrder::DrawOrder() {
+  _surfaces.reserve(kUsualSurfaceCount);
+  Appearance stage = StageAppearance();
   for (const Node* screen : Screens::All()) {
     Collect(*screen, stage);
     ++stage.screen;
@@ -34,7 +44,8 @@ DrawOrder::DrawOrder() {
 }
 
 void DrawOrder::Collect(const Node& node, const Appearance& parent) {
-  if (!node.IsActive()) return;
+  const bool active = _foreseen ? &node == _foreseen || node.IsActiveSelf() : node.IsActive();
+  if (!active) return;
   Appearance look = parent;
   look.rect = node.RectWithin(parent.rect);
   look.draw.transform = parent.draw.transform * node.TransformWithin(parent.rect);

@@ -19,6 +19,9 @@ struct PlacedSurface {
 class DrawOrder {
  public:
   DrawOrder();
+  /// The surfaces of `screen`, which is built but not yet active, as they will be once it is: what
+  /// a screen that is on its way will draw.
+  explicit DrawOrder(const Node& screen);
 
   const std::vector<PlacedSurface>& Surfaces() const { return _surfaces; }
   void Draw(DrawList& list) const;
@@ -29,6 +32,7 @@ class DrawOrder {
   void Collect(const Node& node, const Appearance& parent);
 
   std::vector<PlacedSurface> _surfaces;
+  const Node* _foreseen = nullptr;
 };
 
 }  // namespace roost

@@ -1,6 +1,8 @@
 #include "platform/scene/screens.h"
 
+#include "platform/animation/particle_field.h"
 #include "platform/layout/template.h"
+#include "platform/scene/draw_order.h"
 #include "platform/scene/stage.h"
 
 namespace roost::Screens {
@@ -8,6 +10,7 @@ namespace {
 
 std::vector<Action> requests;
 std::vector<Ref<Node>> loaded;
+DrawList foreseen;
 
 Template LayoutOf(std::string_view name) { return Template("screens/" + std::string(name)); }
 
@@ -42,6 +45,21 @@ void Unload(Node& screen) {
     if (screen) screen->Destroy();
   });
 }
+
+void Foresee(std::string_view name) {
+  // Building makes the screen's effects, which must not change the ones that the game makes.
+  const ParticleField::SeedsKept seeds;
+  Guarded([&] {
+    Node& screen = LayoutOf(name).Build(Stage::Root());
+    screen.Stretch();
+    // Of several loads within one fade only the last happens.
+    foreseen.Clear();
+    DrawOrder(screen).Draw(foreseen);
+    screen.Destroy();
+  });
+}
+
+DrawList TakeForeseen() { return std::exchange(foreseen, {}); }
 
 bool Exists(std::string_view name) { return LayoutOf(name).Exists(); }
 

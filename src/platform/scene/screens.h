@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/draw_list.h"
 #include "platform/scene/component.h"
 
 /// Loads the layouts in content/layouts/screens/. A loaded screen is its root node, which bears the
@@ -14,6 +15,12 @@ void Load(std::string_view name);
 /// Stacks a screen above the others.
 void Add(std::string_view name);
 void Unload(Node& screen);
+
+/// Works out what the screen `name` will draw when it arrives, running none of its code, so that
+/// its pictures can be made while the old screen fades out.
+void Foresee(std::string_view name);
+/// What has been foreseen since the last call, for the window to make ready.
+DrawList TakeForeseen();
 
 bool Exists(std::string_view name);
 /// Whether a request is still to take effect.

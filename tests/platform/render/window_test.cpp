@@ -46,6 +46,22 @@ TEST(Window, APictureIsThereAtOnceAndRasterisedOnce) {
   EXPECT_EQ(Window::Counters().rasterised, 1);
 }
 
+TEST(Window, APicturePrefetchedIsWaitedForWhenDrawnAndRasterisedOnlyThen) {
+  Window window({.size = {270, 480}, .offscreen = true});
+  DrawList black;
+  black.AddRect({}, kWholeCanvas, kBlack);
+  window.Draw(black);
+  DrawList list = black;
+  list.AddPicture({}, Picture::Load("birds/red#body"), {{}, {1000, 1000}});
+
+  window.Prefetch(list);
+  window.Draw(black);
+  EXPECT_LT(window.ColorAt({500, 450}).r, 0.1);
+  window.Draw(list);
+  EXPECT_GT(window.ColorAt({500, 450}).r, 0.5);
+  EXPECT_EQ(Window::Counters().rasterised, 1);
+}
+
 TEST(Window, PiecesOfOneTextureShareABatchUnlessSomethingBetweenThemOverlaps) {
   Window window({.size = {270, 480}, .offscreen = true});
   const Picture bird = Picture::Load("birds/red#body");

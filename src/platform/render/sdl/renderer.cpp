@@ -27,6 +27,12 @@ constexpr float kMostToStartKeeping = 0.2F;
 /// How far beyond its outline a piece may colour pixels: rounding and the edge of the last pixel.
 constexpr float kPixelMargin = 2;
 
+/// Where `item` lands on the canvas, within its clip. Negative when it is cut away altogether.
+Rect ReachOf(const DrawItem& item, const Rect& canvas) {
+  return item.toCanvas.Bounds(Polygon(item.corners).Bounds())
+      .Intersection(item.clip.Intersection(canvas));
+}
+
 float Snap(float pixels) { return std::floor(pixels * kSubpixels + 0.5F) / kSubpixels; }
 
 SDL_Color VertexColor(const Paint& paint) {
@@ -84,6 +90,14 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport) {
   _shownAt = viewport.toPixels;
   _shownValid = true;
   return true;
+}
+
+void Renderer::Prefetch(const DrawList& list, const Viewport& viewport) {
+  const Rect canvas{{}, viewport.canvasSize};
+  for (const DrawItem& item : list.Items()) {
+    const Rect reach = ReachOf(item, canvas);
+    if (item.art && reach.Width() >= 0 && reach.Height() >= 0) _cache.Prefetch(item);
+  }
 }
 
 void Renderer::DrawWhole(const Viewport& viewport) {
@@ -155,7 +169,7 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
   for (const DrawItem& item : list.Items()) {
     const Rect clip = item.clip.Intersection(canvas);
     Polygon outline(item.corners);
-    const Rect reach = item.toCanvas.Bounds(outline.Bounds()).Intersection(clip);
+    const Rect reach = ReachOf(item, canvas);
     // What is scaled to nothing is about to appear, and so is worth rasterising.
     if (!(reach.Width() >= 0 && reach.Height() >= 0)) continue;
 

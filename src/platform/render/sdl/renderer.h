@@ -38,6 +38,9 @@ class Renderer {
   /// pictures, or a screen whose pictures are still missing for the most part. A renderer that is
   /// not `exact` waits long only for the first frame.
   bool Draw(const DrawList& list, const Viewport& viewport);
+  /// Has the pictures of `list` made, drawing nothing and waiting for none, so that they are at
+  /// hand when a later frame shows them.
+  void Prefetch(const DrawList& list, const Viewport& viewport);
   /// What the last frame cost; nothing for a frame that was not drawn.
   const RenderCounters& Counters() const { return _counters; }
   /// The window has lost what it showed.

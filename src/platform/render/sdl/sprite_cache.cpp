@@ -72,24 +72,44 @@ bool SpriteCache::HasLasted(Version& version, float scale) const {
 }
 
 void SpriteCache::Place(Version& version, const DrawItem& item, bool urgent) {
-  if (std::exchange(version.ordered, true)) return;
+  if (std::exchange(version.ordered, true)) {
+    // What was ordered ahead is waited for once it is drawn.
+    if (!urgent) return;
+    for (Order& order : _orders) {
+      if (order.version == &version) order.urgent = true;
+    }
+    return;
+  }
   _orders.push_back(
       {&version, urgent, _pool.Request(*item.art, DensityOf(version.level), item.paint.grey)});
 }
 
+int SpriteCache::ExtraLevelsFor(const DrawItem& item, float scale) const {
+  const Vec2 pixels = item.art->Bounds().Size() * scale * _pixelsPerUnit;
+  return _pixelsPerUnit < kCoarseWindow && pixels.x * pixels.y < kSmallArtworkPixels ? kExtraLevels
+                                                                                       : 0;
+}
+
+SpriteCache::Version& SpriteCache::VersionFor(const DrawItem& item, float scale) {
+  Versions& versions = _versions[item.paint.grey][item.art];
+  const int level = LevelFor(*item.art, scale) + ExtraLevelsFor(item, scale);
+  const auto found = std::ranges::find(versions, level, &Version::level);
+  return found != versions.end() ? *found : versions.emplace_back(Version{level});
+}
+
+void SpriteCache::Prefetch(const DrawItem& item) {
+  // Sizes are known only once a frame has told the canvas.
+  if (_windowPixels == 0) return;
+  if (_exact) return Place(VersionFor(item, item.scale), item, false);
+  const Versions& versions = _versions[item.paint.grey][item.art];
+  if (std::ranges::none_of(versions, [](const Version& it) { return it.sprite || it.ordered; })) {
+    Place(VersionFor(item, std::max(item.scale, item.restScale)), item, false);
+  }
+}
+
 const Sprite* SpriteCache::Find(const DrawItem& item) {
   Versions& versions = _versions[item.paint.grey][item.art];
-  const auto extraFor = [&](float scale) {
-    const Vec2 pixels = item.art->Bounds().Size() * scale * _pixelsPerUnit;
-    return _pixelsPerUnit < kCoarseWindow && pixels.x * pixels.y < kSmallArtworkPixels
-               ? kExtraLevels
-               : 0;
-  };
-  const auto versionFor = [&](float scale) -> Version& {
-    const int level = LevelFor(*item.art, scale) + extraFor(scale);
-    const auto found = std::ranges::find(versions, level, &Version::level);
-    return found != versions.end() ? *found : versions.emplace_back(Version{level});
-  };
+  const auto versionFor = [&](float scale) -> Version& { return VersionFor(item, scale); };
 
   Version* best = nullptr;
   if (_exact) {
@@ -97,7 +117,7 @@ const Sprite* SpriteCache::Find(const DrawItem& item) {
     Place(*best, item, true);
   } else {
     const int needed = LevelFor(*item.art, item.scale);
-    const int lowest = needed + extraFor(item.scale) / 2;
+    const int lowest = needed + ExtraLevelsFor(item, item.scale) / 2;
     const auto misfit = [&](const Version& it) {
       return std::max({0, 2 * (lowest - it.level), it.level - needed - kSurplusLevels});
     };
@@ -105,9 +125,10 @@ const Sprite* SpriteCache::Find(const DrawItem& item) {
       if (version.sprite && (!best || misfit(version) < misfit(*best))) best = &version;
     }
     if (!best) {
-      if (std::ranges::none_of(versions, &Version::ordered)) {
-        Place(versionFor(std::max(item.scale, item.restScale)), item, true);
-      }
+      const auto ordered = std::ranges::find_if(versions, &Version::ordered);
+      Place(ordered != versions.end() ? *ordered
+                                      : versionFor(std::max(item.scale, item.restScale)),
+            item, true);
     } else if (misfit(*best) > 0 && item.scale > 0) {
       _makingDo = true;
       Version& wanted = versionFor(item.scale);

@@ -27,6 +27,10 @@ class SpriteCache {
   /// artwork's first raster arrives; otherwise valid until the next frame.
   const Sprite* Find(const DrawItem& item);
 
+  /// Orders what `item` will need when it is drawn, and waits for nothing: a screen that is about to
+  /// arrive has its pictures made while the old one fades out.
+  void Prefetch(const DrawItem& item);
+
   /// Takes in the finished rasters. For those of artworks that have none yet it waits up to
   /// `patience`. False when none arrived.
   bool Collect(std::chrono::milliseconds patience);
@@ -57,6 +61,9 @@ class SpriteCache {
   };
 
   int LevelFor(const Artwork& art, float scale) const;
+  /// The version of `item` for drawing it at `scale`, new if there is none.
+  Version& VersionFor(const DrawItem& item, float scale);
+  int ExtraLevelsFor(const DrawItem& item, float scale) const;
   bool HasLasted(Version& version, float scale) const;
   void Place(Version& version, const DrawItem& item, bool urgent);
 
