@@ -75,7 +75,8 @@ class Window {
   /// Shows `list`. What the window already shows is not drawn again, and while most of a new
   /// screen's pictures are being made a real window goes on showing the last frame.
   void Draw(const DrawList& list);
-  /// Has the pictures of `list` made ahead, drawing nothing, so that a screen on its way finds them.
+  /// Has the pictures of `list` made ahead, drawing nothing, so that a screen on its way finds
+  /// them.
   void Prefetch(const DrawList& list);
   /// Forgets what the window shows, so that the next list is drawn in full.
   void Invalidate();

@@ -87,7 +87,7 @@ void SpriteCache::Place(Version& version, const DrawItem& item, bool urgent) {
 int SpriteCache::ExtraLevelsFor(const DrawItem& item, float scale) const {
   const Vec2 pixels = item.art->Bounds().Size() * scale * _pixelsPerUnit;
   return _pixelsPerUnit < kCoarseWindow && pixels.x * pixels.y < kSmallArtworkPixels ? kExtraLevels
-                                                                                       : 0;
+                                                                                     : 0;
 }
 
 SpriteCache::Version& SpriteCache::VersionFor(const DrawItem& item, float scale) {
@@ -126,8 +126,7 @@ const Sprite* SpriteCache::Find(const DrawItem& item) {
     }
     if (!best) {
       const auto ordered = std::ranges::find_if(versions, &Version::ordered);
-      Place(ordered != versions.end() ? *ordered
-                                      : versionFor(std::max(item.scale, item.restScale)),
+      Place(ordered != versions.end() ? *ordered : versionFor(std::max(item.scale, item.restScale)),
             item, true);
     } else if (misfit(*best) > 0 && item.scale > 0) {
       _makingDo = true;

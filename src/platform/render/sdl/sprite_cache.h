@@ -27,8 +27,8 @@ class SpriteCache {
   /// artwork's first raster arrives; otherwise valid until the next frame.
   const Sprite* Find(const DrawItem& item);
 
-  /// Orders what `item` will need when it is drawn, and waits for nothing: a screen that is about to
-  /// arrive has its pictures made while the old one fades out.
+  /// Orders what `item` will need when it is drawn, and waits for nothing: a screen that is about
+  /// to arrive has its pictures made while the old one fades out.
   void Prefetch(const DrawItem& item);
 
   /// Takes in the finished rasters. For those of artworks that have none yet it waits up to
