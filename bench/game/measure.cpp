@@ -297,9 +297,9 @@ void Board(Driver& game) {
   std::printf(
       "    of which the update: median %.2f ms, 99%% within %.2f ms; the draw list %.2f ms, "
       "%.2f ms; the renderer's gathering and vertices %.2f ms, %.2f ms\n",
-      Percentile(meter.update, 0.5), Percentile(meter.update, 0.99),
-      Percentile(meter.listing, 0.5), Percentile(meter.listing, 0.99),
-      Percentile(meter.gathering, 0.5), Percentile(meter.gathering, 0.99));
+      Percentile(meter.update, 0.5), Percentile(meter.update, 0.99), Percentile(meter.listing, 0.5),
+      Percentile(meter.listing, 0.99), Percentile(meter.gathering, 0.5),
+      Percentile(meter.gathering, 0.99));
   std::printf("  most batches in a frame: %d (aim: 10)\n", meter.mostBatches);
   std::printf(
       "  the whole frame against bare SDL with its triangles grouped by texture and blend: "

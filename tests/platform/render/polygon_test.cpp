@@ -27,9 +27,7 @@ TEST(Polygon, ClippingKeepsTheInsideInOrderOnEveryAxis) {
       {square, {{-1, -1}, {20, 6}}, {{0, 0}, {10, 0}, {10, 6}, {0, 6}}},
       {square, {{-1, -1}, {20, 20}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
       // Both sides of both axes: a diamond cut to an octagon.
-      {diamond,
-       {{1, 1}, {9, 9}},
-       {{6, 1}, {9, 4}, {9, 6}, {6, 9}, {4, 9}, {1, 6}, {1, 4}, {4, 1}}},
+      {diamond, {{1, 1}, {9, 9}}, {{6, 1}, {9, 4}, {9, 6}, {6, 9}, {4, 9}, {1, 6}, {1, 4}, {4, 1}}},
   };
   for (const auto& [corners, clip, kept] : cases) {
     Polygon polygon(corners);
