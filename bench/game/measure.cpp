@@ -83,6 +83,8 @@ class FrameMeter {
   /// From the start of the frame: our own work, which is the update, the draw list and the
   /// renderer's gathering and vertex building; and the finished picture.
   std::vector<double> own, whole;
+  /// The parts of `own`: the update, the draw list, and the renderer's gathering and vertices.
+  std::vector<double> update, listing, gathering;
   /// Of the frames that were drawn again as bare SDL calls: the engine's and the bare frame.
   std::vector<double> engineWhole, bare;
   int mostBatches = 0;
@@ -95,11 +97,15 @@ class FrameMeter {
   /// Called with each frame's whole time.
   std::function<void(double)> onFrame;
 
-  void Clear() { own = whole = engineWhole = bare = {}, mostBatches = drawn = 0; }
+  void Clear() {
+    own = update = listing = gathering = whole = engineWhole = bare = {};
+    mostBatches = drawn = 0;
+  }
 
  private:
   void Draw() {
     if (Time::Frame() % stride != 0) return;
+    const double updated = MillisecondsSince(_start);
     _list.Clear();
     DrawOrder().Draw(_list);
     const double listed = MillisecondsSince(_start);
@@ -119,7 +125,11 @@ class FrameMeter {
     BareFrame::Listen({});
     // Reading a pixel waits until the frame has really been drawn.
     _window.ColorAt({1, 1});
-    own.push_back(listed + Milliseconds(firstBatch.value_or(drawReturned) - drawStart).count());
+    const double gathered = Milliseconds(firstBatch.value_or(drawReturned) - drawStart).count();
+    own.push_back(listed + gathered);
+    update.push_back(updated);
+    listing.push_back(listed - updated);
+    gathering.push_back(gathered);
     whole.push_back(MillisecondsSince(_start));
     const RenderCounters counters = Window::Counters();
     mostBatches = std::max(mostBatches, counters.batches);
@@ -284,6 +294,12 @@ void Board(Driver& game) {
       "  own work, gathering and vertices included: median %.2f ms (aim: 0.3 ms), 99%% "
       "within %.2f ms (aim: 1 ms)\n",
       Percentile(meter.own, 0.5), Percentile(meter.own, 0.99));
+  std::printf(
+      "    of which the update: median %.2f ms, 99%% within %.2f ms; the draw list %.2f ms, "
+      "%.2f ms; the renderer's gathering and vertices %.2f ms, %.2f ms\n",
+      Percentile(meter.update, 0.5), Percentile(meter.update, 0.99), Percentile(meter.listing, 0.5),
+      Percentile(meter.listing, 0.99), Percentile(meter.gathering, 0.5),
+      Percentile(meter.gathering, 0.99));
   std::printf("  most batches in a frame: %d (aim: 10)\n", meter.mostBatches);
   std::printf(
       "  the whole frame against bare SDL with its triangles grouped by texture and blend: "

@@ -3,25 +3,31 @@
 namespace roost {
 namespace {
 
-/// Keeps the side of the line `axis` = `limit` that `direction` (1 or -1) points to.
-void Cut(Polygon& polygon, float Vec2::* axis, float limit, float direction) {
-  const Polygon whole = polygon;
-  polygon.count = 0;
+/// Keeps the side of the line x = `limit`, or y = `limit` when not `kAcrossX`, that `direction`
+/// (1 or -1) points to. Every piece is cut like this a few times a frame, so the axis is fixed at
+/// compile time and the corners stay in registers.
+template <bool kAcrossX>
+void Cut(Polygon& polygon, float limit, float direction) {
+  const auto along = [](Vec2& point) -> float& { return kAcrossX ? point.x : point.y; };
+  const std::array<Vec2, 12> whole = polygon.points;
+  const int count = polygon.count;
+  int kept = 0;
   const auto keep = [&](Vec2 point) {
-    if (polygon.count < std::ssize(polygon.points)) polygon.points[polygon.count++] = point;
+    if (kept < std::ssize(polygon.points)) polygon.points[kept++] = point;
   };
-  for (int i = 0; i < whole.count; ++i) {
-    const Vec2 from = whole.points[i];
-    const Vec2 to = whole.points[(i + 1) % whole.count];
-    const float fromDepth = (from.*axis - limit) * direction;
-    const float toDepth = (to.*axis - limit) * direction;
+  for (int i = 0; i < count; ++i) {
+    Vec2 from = whole[i];
+    Vec2 to = whole[i + 1 < count ? i + 1 : 0];
+    const float fromDepth = (along(from) - limit) * direction;
+    const float toDepth = (along(to) - limit) * direction;
     if (fromDepth >= 0) keep(from);
     if (fromDepth * toDepth < 0) {
       Vec2 crossing = Lerp(from, to, fromDepth / (fromDepth - toDepth));
-      crossing.*axis = limit;
+      along(crossing) = limit;
       keep(crossing);
     }
   }
+  polygon.count = kept;
 }
 
 }  // namespace
@@ -30,10 +36,10 @@ Polygon::Polygon(const std::array<Vec2, 4>& corners) { std::ranges::copy(corners
 
 void Polygon::Clip(const Rect& rect) {
   const Rect bounds = Bounds();
-  if (bounds.min.x < rect.min.x) Cut(*this, &Vec2::x, rect.min.x, 1);
-  if (bounds.max.x > rect.max.x) Cut(*this, &Vec2::x, rect.max.x, -1);
-  if (bounds.min.y < rect.min.y) Cut(*this, &Vec2::y, rect.min.y, 1);
-  if (bounds.max.y > rect.max.y) Cut(*this, &Vec2::y, rect.max.y, -1);
+  if (bounds.min.x < rect.min.x) Cut<true>(*this, rect.min.x, 1);
+  if (bounds.max.x > rect.max.x) Cut<true>(*this, rect.max.x, -1);
+  if (bounds.min.y < rect.min.y) Cut<false>(*this, rect.min.y, 1);
+  if (bounds.max.y > rect.max.y) Cut<false>(*this, rect.max.y, -1);
 }
 
 void Polygon::Transform(const Affine& transform) {

@@ -128,7 +128,7 @@ void Renderer::DrawChanges(const ChangedArea& changes, const Viewport& viewport)
         SDL_RenderFillRect(_renderer, &scissor);
       }
       for (const Piece& piece : _pieces) {
-        if (!piece.outline.Bounds().Intersection(region).IsEmpty()) {
+        if (!piece.reach.Intersection(region).IsEmpty()) {
           Append(piece, viewport.toPixels);
         }
       }
@@ -197,7 +197,7 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
       gap = 0;
       _missing = 0;
     }
-    _pieces.push_back({&item, sprite, outline, share >= kLargePiece});
+    _pieces.push_back({&item, sprite, outline, outline.Bounds(), share >= kLargePiece});
   }
   return gap;
 }
@@ -205,8 +205,9 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
 Renderer::Batch& Renderer::BatchFor(const Piece& piece) {
   SDL_Texture* texture = piece.sprite ? piece.sprite->page->texture.get() : nullptr;
   const bool blending = !piece.solid;
-  const Rect reach = piece.outline.Bounds();
-  const auto overlaps = [&](const Rect& other) { return !reach.Intersection(other).IsEmpty(); };
+  const auto overlaps = [&](const Rect& other) {
+    return !piece.reach.Intersection(other).IsEmpty();
+  };
   // Every batch after the one joined is drawn later, so none of them may reach under the piece.
   for (std::size_t i = _batchCount; i-- > 0;) {
     Batch& batch = _batches[i];
@@ -222,7 +223,7 @@ Renderer::Batch& Renderer::BatchFor(const Piece& piece) {
 
 void Renderer::Append(const Piece& piece, const Affine& toPixels) {
   Batch& batch = BatchFor(piece);
-  batch.reach.push_back(piece.outline.Bounds());
+  batch.reach.push_back(piece.reach);
 
   const SDL_Color color = VertexColor(piece.item->paint);
   const Affine toTexture =
@@ -234,7 +235,11 @@ void Renderer::Append(const Piece& piece, const Affine& toPixels) {
     batch.vertices.push_back({{Snap(position.x), Snap(position.y)},
                               color,
                               {std::clamp(texel.x, 0.F, 1.F), std::clamp(texel.y, 0.F, 1.F)}});
-    if (i >= 2) batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+    if (i >= 2) {
+      batch.indices.push_back(first);
+      batch.indices.push_back(first + i - 1);
+      batch.indices.push_back(first + i);
+    }
   }
 }
 

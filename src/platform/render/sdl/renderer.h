@@ -52,6 +52,8 @@ class Renderer {
     const DrawItem* item;
     const Sprite* sprite;
     Polygon outline;
+    /// The bounds of `outline`, which batching and redrawing ask for again and again.
+    Rect reach;
     /// Nothing shows through it.
     bool solid;
   };

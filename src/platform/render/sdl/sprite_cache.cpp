@@ -85,9 +85,9 @@ void SpriteCache::Place(Version& version, const DrawItem& item, bool urgent) {
 }
 
 int SpriteCache::ExtraLevelsFor(const DrawItem& item, float scale) const {
+  if (_pixelsPerUnit >= kCoarseWindow) return 0;
   const Vec2 pixels = item.art->Bounds().Size() * scale * _pixelsPerUnit;
-  return _pixelsPerUnit < kCoarseWindow && pixels.x * pixels.y < kSmallArtworkPixels ? kExtraLevels
-                                                                                     : 0;
+  return pixels.x * pixels.y < kSmallArtworkPixels ? kExtraLevels : 0;
 }
 
 SpriteCache::Version& SpriteCache::VersionFor(const DrawItem& item, float scale) {
