@@ -1,5 +1,7 @@
 #include "bonus/tile_manager.h"
 
+#include <algorithm>
+
 #include "bonus/bonus_combo_controller.h"
 #include "bonus/branch_and_bound.h"
 #include "bonus/line_pooling.h"
@@ -18,9 +20,13 @@
 namespace roost {
 namespace {
 
-/// A board of six rows has tiles of this size; others are scaled to fill the same room.
+/// A board of six rows has tiles of this size; others are scaled to fill the same room, but never
+/// below the least that a finger can be sure to hit, as the kit's buttons are. The empty outer ring
+/// may then reach past a narrow screen's edges: nothing is drawn on it but the lines through its
+/// middle, which stay inside.
 constexpr float kTileSpan = 172;
 constexpr float kRowsAtFullSize = 6;
+constexpr float kLeastTouchSpan = 144;
 /// How long a matched pair and its line stay, as long as the frame's clips of a match.
 constexpr float kMatchShowTime = 1.067F;
 constexpr float kCompletionDelay = 1;
@@ -72,10 +78,12 @@ bool TileManager::IsInner(int row, int column) const {
 }
 
 void TileManager::BuildTiles() {
-  const float scale = kRowsAtFullSize / static_cast<float>(_height);
+  const float span =
+      std::max(kTileSpan * kRowsAtFullSize / static_cast<float>(_height), kLeastTouchSpan);
+  const float scale = span / kTileSpan;
   if (Grid* grid = _gridLayoutGroup->Get<Grid>()) {
     grid->columns = _with;
-    grid->cell = Vec2{scale * kTileSpan, scale * kTileSpan};
+    grid->cell = Vec2{span, span};
   }
   for (int r = 0; r < _height; ++r) {
     std::vector<Ref<Tile>>& row = _Tiles.emplace_back();

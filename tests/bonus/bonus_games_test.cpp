@@ -22,6 +22,7 @@
 #include "framework/popups/popup_manager.h"
 #include "platform/core/format.h"
 #include "platform/engine.h"
+#include "platform/scene/stage.h"
 #include "platform/storage/prefs.h"
 #include "support/kill_points.h"
 #include "support/play.h"
@@ -223,6 +224,30 @@ TEST(TileConnect, IsPlayedToItsEndByTapsAndPaysOnce) {
   ASSERT_NO_FATAL_FAILURE(JoinEveryPair(game));
   ASSERT_TRUE(Play(game, "expect text 18/18"));
   EXPECT_GT(CollectAtHome(game), 0);
+}
+
+TEST(TileConnect, EveryTileTakesAFingerAndEveryLineStaysOnEveryShapeOfScreen) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game));
+  ASSERT_TRUE(Enter(game, "PopupBirdConnect"));
+  ASSERT_TRUE(TileManager::Find());
+  for (const Vec2 canvas : {Vec2{1440, 1920}, Vec2{1080, 1920}, Vec2{1080, 2400}}) {
+    Stage::SetCanvasSize(canvas);
+    ASSERT_TRUE(Play(game, "wait 0.2"));
+    const Rect screen{{0, 0}, canvas};
+    for (const auto& row : TileManager::Find()->Tiles()) {
+      for (const Ref<Tile>& tile : row) {
+        const Rect cell = tile->GetNode().WorldRect();
+        // A line through the empty ring runs along the middle of its cells.
+        EXPECT_TRUE(screen.Contains(cell.Center())) << tile->GetNode().name << " at " << canvas.x;
+        if (tile->IsOff()) continue;
+        EXPECT_GE(cell.Width(), 144) << tile->GetNode().name;
+        EXPECT_GE(cell.Height(), 144) << tile->GetNode().name;
+        EXPECT_TRUE(screen.Intersection(cell) == cell)
+            << tile->GetNode().name << " at " << canvas.x;
+      }
+    }
+  }
 }
 
 /// Picks one waiting bird of `kind`; false when none waits.

@@ -105,8 +105,8 @@ TEST_F(DayClocks, AnIconHoldsAGainBackUntilItArrives) {
   EXPECT_EQ(icon.GetTimeUp(), "1d01h");
   EXPECT_EQ(TimeLeftText(TimeSpan::FromHours(-5.5)), "05h30m");
   GameLanguage::SetLanguage("DE");
-  EXPECT_EQ(TimeLeftText(TimeSpan::FromHours(-5.5)), "05 Std. 30 min");
-  EXPECT_EQ(TimeLeftText(TimeSpan::FromHours(49)), "2 T. 01 Std.");
+  EXPECT_EQ(TimeLeftText(TimeSpan::FromHours(-5.5)), "05 h 30 min");
+  EXPECT_EQ(TimeLeftText(TimeSpan::FromHours(49)), "2 T. 01 h");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "data/player/player_data.h"
+#include "drive/probe.h"
 #include "economy/balances/owed_rewards.h"
 #include "economy/rewards/reward_gain.h"
 #include "events/counters/lucky_wheel_data_manager.h"
 #include "events/lucky_wheel/lucky_wheel_odds.h"
 #include "events/lucky_wheel/popup_lucky_wheel.h"
+#include "platform/core/format.h"
 #include "support/play.h"
 
 namespace roost {
@@ -98,6 +100,14 @@ TEST_F(LuckyWheelSpin, FiftySpinsTradeForACrown) {
     queued |= debt.goods.type == REWARDGAINTYPE::SkinCrown && debt.goods.value == 1;
   }
   EXPECT_TRUE(queued);
+}
+
+TEST_F(LuckyWheelSpin, AStreakPastItsTargetReadsAsFullOnTheIcon) {
+  Wheel::LuckyWheelCurrentAmount.Set(26);
+  ASSERT_TRUE(Play(game, "until screen Home\n wait 1"));
+  const std::string full = Format("{0}/{0}", Wheel::GetTarget());
+  EXPECT_THAT(VisibleTexts(), testing::Contains(full));
+  EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains(testing::StartsWith("26/"))));
 }
 
 TEST_F(LuckyWheelSpin, AStateListsTheSlotsInTheirOrder) {

@@ -46,7 +46,7 @@ void CounterIcon::WriteTexts(bool withPendingGain) {
     return;
   }
   const int shown = SaturatingSubtract(progress.current, withPendingGain ? progress.pending : 0);
-  _textProgress->SetText(Format(_countFormat, shown, progress.target));
+  _textProgress->SetText(CountText(_countFormat, shown, progress.target));
   _textTimeUp->SetText("<sprite=12> " + GetTimeUp());
 }
 

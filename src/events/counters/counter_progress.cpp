@@ -1,6 +1,7 @@
 #include "events/counters/counter_progress.h"
 
 #include "data/language/game_language.h"
+#include "platform/core/format.h"
 
 namespace roost {
 namespace {
@@ -20,6 +21,10 @@ std::string TimeLeftText(TimeSpan left) {
     return GameLanguage::Get("txt_time_days_hours", left.Days(), left.Hours());
   return GameLanguage::Get("txt_time_hours_minutes", static_cast<int>(left.TotalHours()),
                            left.Minutes());
+}
+
+std::string CountText(std::string_view format, int count, int target) {
+  return Format(format, std::min(count, target), target);
 }
 
 float CounterProgress::ProgressCurrentValue() const {

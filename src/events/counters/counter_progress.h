@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/core/time_span.h"
 
@@ -15,6 +16,10 @@ inline int TargetAfter(int claimed, std::span<const int> targets) {
 
 /// "1d05h" beyond a day, else "05h30m". A span that is over shows its size.
 std::string TimeLeftText(TimeSpan left);
+
+/// `format` with the count and the target, the count held at the target: what lies beyond it
+/// is already earned, and "26/3" would read as a fault.
+std::string CountText(std::string_view format, int count, int target);
 
 /// Where a counter event stands, and how its home icon shows that.
 struct CounterProgress {

@@ -4,6 +4,7 @@
 #include "data/config/game_config.h"
 #include "data/language/game_language.h"
 #include "data/sound/sound_manager.h"
+#include "events/counters/counter_progress.h"
 #include "events/counters/lucky_wheel_data_manager.h"
 #include "events/lucky_wheel/popup_lucky_wheel.h"
 #include "framework/global_setting.h"
@@ -35,7 +36,7 @@ void LuckyWheel::OnCreate() {
 }
 
 void LuckyWheel::UpdateTextProgress() {
-  textProgress->SetText(Format("{0}/{1}", CurrentAmount(), TargetAmount()));
+  textProgress->SetText(CountText("{0}/{1}", CurrentAmount(), TargetAmount()));
 }
 
 void LuckyWheel::OpenLuckyWheel() {
