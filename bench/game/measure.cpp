@@ -133,6 +133,8 @@ class FrameMeter {
       _window.ColorAt({1, 1});
       bare.push_back(MillisecondsSince(bareStart));
       engineWhole.push_back(whole.back());
+      // The bare frame drew over what the window kept, in an order of its own.
+      _window.Invalidate();
     }
     if (paced) std::this_thread::sleep_until(_start + kFrameTime);
   }

@@ -73,8 +73,9 @@ TEST(Window, PiecesOfOneTextureShareABatchUnlessSomethingBetweenThemOverlaps) {
   window.Draw(list);
   EXPECT_EQ(Window::Counters().batches, 2);
 
-  // A rectangle over the bird must be drawn after it.
+  // A rectangle over the bird must be drawn after it, also in a frame drawn whole.
   list.AddRect({}, middle, {0, 0, 1, 1});
+  window.Invalidate();
   window.Draw(list);
   EXPECT_EQ(Window::Counters().batches, 3);
   ExpectColor(window.ColorAt({100, 100}), {1, 0, 0});
