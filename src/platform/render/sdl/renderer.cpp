@@ -26,6 +26,9 @@ constexpr float kMostToRedraw = 0.4F;
 constexpr float kMostToStartKeeping = 0.2F;
 /// How far beyond its outline a piece may colour pixels: rounding and the edge of the last pixel.
 constexpr float kPixelMargin = 2;
+/// How far, in pixels, something that only moves may be from where it is drawn before it is drawn
+/// again: slow ambient motion then costs a step every few frames instead of every frame.
+constexpr float kMostDrift = 0.5F;
 /// Frames whose changes are remembered, for a window buffer that shows an older frame than the
 /// last.
 constexpr std::size_t kRemembered = 4;
@@ -81,9 +84,15 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport, int bufferAg
   const float most = keeps || _keptValid ? kMostToRedraw : kMostToStartKeeping;
   std::optional<ChangedArea> changes;
   if (_shownValid && !collected && viewport.toPixels == _shownAt) {
-    changes.emplace(_shown, list, canvas, most);
+    // An exact window shows every list as it is, so that its pictures depend on nothing before.
+    const float drift = _exact ? 0 : kMostDrift / viewport.pixelsPerUnit;
+    changes.emplace(_shown, list, canvas, most, drift);
   }
   const bool few = changes && changes->Share() < most;
+  // What has only drifted a little stays as it is shown.
+  const DrawList& drawn = few ? changes->Drawn() : list;
+  if (few && changes->Regions().empty()) return false;
+  if (&drawn != &list) Gather(drawn, canvas);
   Remember(few ? std::optional(changes->Regions()) : std::nullopt);
   _changedWhole = true;
   _changedPixels.clear();
@@ -97,7 +106,7 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport, int bufferAg
     _keptValid = false;
     DrawWhole(viewport);
   }
-  _shown = list;
+  _shown = drawn;
   _shownAt = viewport.toPixels;
   _shownValid = true;
   return true;
