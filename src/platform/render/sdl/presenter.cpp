@@ -84,9 +84,13 @@ void Presenter::Present(std::span<const SDL_Rect> changed, bool whole) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     const SDL_Rect all{0, 0, width, height};
-    // The screen counts rows from the bottom.
     for (const SDL_Rect& part : whole ? std::span<const SDL_Rect>(&all, 1) : changed) {
-      _copySubBuffer(_display, _drawable, part.x, height - part.y - part.h, part.w, part.h);
+      // A part may reach beyond the window, which the copy refuses. The screen counts rows from
+      // the bottom.
+      SDL_Rect inside;
+      if (!SDL_IntersectRect(&part, &all, &inside)) continue;
+      _copySubBuffer(_display, _drawable, inside.x, height - inside.y - inside.h, inside.w,
+                     inside.h);
     }
     _age = 1;
     return;
