@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -51,6 +52,8 @@ constexpr int kGreetingRounds = 12;
 constexpr int kQuietRounds = 4;
 constexpr double kGreetingSeconds = 2;
 constexpr double kIdleSeconds = 5;
+/// The home screen's level unless another is asked for.
+constexpr int kIdleLevel = 12;
 /// Each engine frame so often is drawn once more as bare SDL calls.
 constexpr int kBareEvery = 4;
 constexpr int kStarts = 5;
@@ -143,6 +146,8 @@ class FrameMeter {
       _window.ColorAt({1, 1});
       bare.push_back(MillisecondsSince(bareStart));
       engineWhole.push_back(whole.back());
+      // The bare frame drew over what the window kept, in an order of its own.
+      _window.Invalidate();
     }
     if (paced) std::this_thread::sleep_until(_start + kFrameTime);
   }
@@ -251,8 +256,10 @@ void CloseGreetings(Driver& game) {
   }
 }
 
+int idleLevel = kIdleLevel;
+
 void Idle(Driver& game) {
-  game.Execute("pref highest_level 12");
+  game.Execute("pref highest_level " + std::to_string(idleLevel));
   FrameMeter meter(game);
   meter.paced = true;
   game.Execute("until loaded");
@@ -263,6 +270,7 @@ void Idle(Driver& game) {
   game.Wait(kIdleSeconds);
   const double idle = (CpuMilliseconds() - cpu) / meter.whole.size();
   const int idleDrawn = meter.drawn, idleFrames = static_cast<int>(meter.whole.size());
+  const double idleMedian = Percentile(meter.whole, 0.5);
   const std::string popups = game.Execute("state")["popups"].ToString();
 
   game.Execute(kFullestLevel);
@@ -273,10 +281,9 @@ void Idle(Driver& game) {
   player.Step();
   const double board = (CpuMilliseconds() - cpu) / meter.whole.size();
   std::printf(
-      "idle home screen, %s: %.2f ms of processor time a frame, %.3f of a frame of the fullest "
-      "board "
-      "(%.1f ms) (aim: a tenth); %d of %d frames drawn\n",
-      popups.c_str(), idle, idle / board, board, idleDrawn, idleFrames);
+      "idle home screen at level %d, %s: %.2f ms of processor time a frame, %.3f of a frame of "
+      "the fullest board (%.1f ms) (aim: a tenth); %d of %d frames drawn, median frame %.2f ms\n",
+      idleLevel, popups.c_str(), idle, idle / board, board, idleDrawn, idleFrames, idleMedian);
 }
 
 void Board(Driver& game) {
@@ -447,9 +454,12 @@ int main(int argc, char** argv) {
     Start();
     return EXIT_SUCCESS;
   }
-  if (argc != 2 || !figures.contains(argv[1])) {
-    std::fputs("usage: roost-measure start|screens|idle|board|popups|memory|driver|pass|skyward\n",
-               stderr);
+  const bool idleAt = argc == 3 && std::string_view(argv[1]) == "idle";
+  if (idleAt) idleLevel = std::atoi(argv[2]);
+  if ((argc != 2 && !idleAt) || !figures.contains(argv[1]) || idleLevel < 1) {
+    std::fputs(
+        "usage: roost-measure start|screens|idle [LEVEL]|board|popups|memory|driver|pass|skyward\n",
+        stderr);
     return EXIT_FAILURE;
   }
   Driver game;

@@ -1,12 +1,15 @@
 #include "platform/render/changed_area.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace roost {
 namespace {
 
 /// Each pass over the list costs the gathering again, so more regions than this are merged.
-constexpr std::size_t kMostRegions = 8;
+constexpr std::size_t kMostRegions = 24;
+/// What one more pass costs, as the area that it could fill instead, in square canvas units.
+constexpr float kPassArea = 64 * 64;
 /// How far ahead an item is looked for in the other list when the two part.
 constexpr std::size_t kLookAhead = 16;
 
@@ -17,13 +20,25 @@ Rect Union(const Rect& a, const Rect& b) {
           {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
-bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+/// Whether `now` is `shown` moved by less than `drift` at each corner.
+bool Drifted(const DrawItem& shown, const DrawItem& now, float drift) {
+  if (!(drift > 0) || shown.corners != now.corners) return false;
+  DrawItem moved = now;
+  moved.toCanvas = shown.toCanvas;
+  moved.scale = shown.scale;
+  moved.restScale = shown.restScale;
+  if (!LooksSame(shown, moved)) return false;
+  return std::ranges::all_of(now.corners, [&](Vec2 corner) {
+    const Vec2 step = now.toCanvas.Apply(corner) - shown.toCanvas.Apply(corner);
+    return std::abs(step.x) < drift && std::abs(step.y) < drift;
+  });
+}
 
 }  // namespace
 
 ChangedArea::ChangedArea(const DrawList& before, const DrawList& after, const Rect& canvas,
-                         float enough)
-    : _canvas(canvas) {
+                         float enough, float drift)
+    : _canvas(canvas), _after(&after) {
   const std::span<const DrawItem> old = before.Items(), now = after.Items();
   std::size_t i = 0, j = 0;
   // The offset within `kLookAhead` at which `item` comes again in `items`, if it does.
@@ -35,10 +50,17 @@ ChangedArea::ChangedArea(const DrawList& before, const DrawList& after, const Re
     return items.size() + kLookAhead;
   };
   while (i < old.size() && j < now.size()) {
-    // A busy frame is drawn in full whatever else changed.
-    if (Share() >= enough) return;
+    // A busy frame is drawn in full whatever else changed, and as it is.
+    if (Share() >= enough) {
+      _held.clear();
+      return;
+    }
     if (LooksSame(old[i], now[j])) {
       ++i, ++j;
+      continue;
+    }
+    if (Drifted(old[i], now[j], drift)) {
+      _held.emplace_back(j++, &old[i++]);
       continue;
     }
     const std::size_t inserted = findAhead(old[i], now.subspan(j));
@@ -54,6 +76,12 @@ ChangedArea::ChangedArea(const DrawList& before, const DrawList& after, const Re
   }
   for (; i < old.size(); ++i) Add(old[i]);
   for (; j < now.size(); ++j) Add(now[j]);
+  if (_held.empty()) return;
+  auto held = _held.begin();
+  for (std::size_t k = 0; k < now.size(); ++k) {
+    const bool kept = held != _held.end() && held->first == k;
+    _drawn.Add(kept ? *(held++)->second : now[k]);
+  }
 }
 
 float ChangedArea::Share() const {
@@ -71,28 +99,19 @@ void ChangedArea::Add(const DrawItem& item) {
 void ChangedArea::Add(Rect rect) {
   // What covers no area draws nothing.
   if (!(rect.Width() > 0 && rect.Height() > 0)) return;
-  // A region that this one touches takes it in, and the union may touch others.
-  for (auto it = _regions.begin(); it != _regions.end();) {
-    if (Overlap(*it, rect)) {
-      rect = Union(*it, rect);
-      _regions.erase(it);
-      it = _regions.begin();
-    } else {
-      ++it;
-    }
-  }
-  if (_regions.size() < kMostRegions) {
-    _regions.push_back(rect);
-    return;
-  }
-  // Else it joins the region that grows least for it.
-  const auto growth = [&](const Rect& region) {
-    return AreaOf(Union(region, rect)) - AreaOf(region);
+  // Two regions are drawn as one when their union fills less than they would apart, their
+  // overlap twice and with a pass more.
+  const auto waste = [&](const Rect& region) {
+    return AreaOf(Union(region, rect)) - AreaOf(region) - AreaOf(rect) - kPassArea;
   };
-  const auto nearest = std::ranges::min_element(_regions, {}, growth);
-  const Rect merged = Union(*nearest, rect);
-  _regions.erase(nearest);
-  Add(merged);
+  const auto cheapest = std::ranges::min_element(_regions, {}, waste);
+  if (cheapest != _regions.end() && (waste(*cheapest) <= 0 || _regions.size() >= kMostRegions)) {
+    // The union may pay to merge with others in its turn.
+    const Rect merged = Union(*cheapest, rect);
+    _regions.erase(cheapest);
+    return Add(merged);
+  }
+  _regions.push_back(rect);
 }
 
 }  // namespace roost

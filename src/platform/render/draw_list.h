@@ -59,6 +59,9 @@ class DrawList {
   void AddPiece(const DrawState& state, const Artwork* art, const std::array<Vec2, 4>& corners,
                 const Affine& placement, const Paint& paint, float detail = 0);
 
+  /// Draws `item` as it stands.
+  void Add(const DrawItem& item) { _items.push_back(item); }
+
   std::span<const DrawItem> Items() const { return _items; }
   void Clear() { _items.clear(); }
 

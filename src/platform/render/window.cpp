@@ -7,6 +7,7 @@
 
 #include "platform/core/fault.h"
 #include "platform/render/sdl/events.h"
+#include "platform/render/sdl/presenter.h"
 #include "platform/render/sdl/renderer.h"
 
 namespace roost {
@@ -94,7 +95,8 @@ struct Window::Backend {
         video(offscreen),
         window(OpenWindow(options), SDL_DestroyWindow),
         device(OpenRenderer(window.get(), offscreen), SDL_DestroyRenderer),
-        renderer(device.get(), offscreen) {}
+        renderer(device.get(), offscreen),
+        presenter(device.get(), offscreen) {}
 
   Vec2 Pixels() const {
     int width = 0, height = 0;
@@ -116,6 +118,7 @@ struct Window::Backend {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> device;
   Renderer renderer;
+  Presenter presenter;
 };
 
 Window::Window(const WindowOptions& options) : _backend(std::make_unique<Backend>(options)) {
@@ -136,14 +139,11 @@ Device::ScreenMetrics Window::Screen() const {
 }
 
 void Window::Draw(const DrawList& list) {
-  const bool drawn = _backend->renderer.Draw(list, Viewport(_backend->Pixels()));
-  counters = _backend->renderer.Counters();
-  if (!drawn) return;
-  if (_backend->offscreen) {
-    SDL_RenderFlush(_backend->device.get());
-  } else {
-    SDL_RenderPresent(_backend->device.get());
-  }
+  Renderer& renderer = _backend->renderer;
+  const bool drawn =
+      renderer.Draw(list, Viewport(_backend->Pixels()), _backend->presenter.BufferAge());
+  counters = renderer.Counters();
+  if (drawn) _backend->presenter.Present(renderer.Changed(), renderer.ChangedWhole());
 }
 
 void Window::Prefetch(const DrawList& list) {

@@ -85,5 +85,39 @@ TEST(ChangedArea, ManyChangesMergeIntoAFewRegionsThatCoverThemAll) {
   EXPECT_TRUE(ChangedArea(before, off, kCanvas).Regions().empty());
 }
 
+TEST(ChangedArea, ChangesFarApartAreRedrawnApartAndNearbyOnesTogether) {
+  DrawList before, after;
+  for (const float x : {0.F, 30.F, 900.F}) {
+    const Rect square{{x, 1800}, {x + 20, 1820}};
+    before.AddRect({}, square, kWhite);
+    after.AddRect({}, square, {1, 0, 0, 1});
+  }
+  // The two on the left are cheaper as one pass; the far one would take the whole width with them.
+  EXPECT_EQ(ChangedArea(before, after, kCanvas).Regions(),
+            (std::vector<Rect>{{{0, 1800}, {50, 1820}}, {{900, 1800}, {920, 1820}}}));
+}
+
+TEST(ChangedArea, WhatOnlyDriftsALittleStaysAsItWasDrawn) {
+  const auto at = [](float x, Color color = kWhite) {
+    DrawList list = Row(2);
+    list.AddRect({.transform = {{1, 0}, {0, 1}, {x, 0}}}, {{500, 500}, {600, 600}}, color);
+    return list;
+  };
+  // Less than the drift at each corner: nothing to draw, and what is drawn keeps the old place.
+  const DrawList shown = at(0), slightly = at(0.3F);
+  const ChangedArea held(shown, slightly, kCanvas, 1, 0.5F);
+  EXPECT_TRUE(held.Regions().empty());
+  EXPECT_TRUE(held.Drawn().LooksLike(shown));
+
+  // Further, or with any other change, it is drawn where it now is.
+  for (const DrawList& changed : {at(0.6F), at(0.3F, {1, 0, 0, 1})}) {
+    const ChangedArea moved(shown, changed, kCanvas, 1, 0.5F);
+    EXPECT_TRUE(Covers(moved, {{500, 500}, {600, 600}}));
+    EXPECT_TRUE(moved.Drawn().LooksLike(changed));
+  }
+  // Without a drift every move counts.
+  EXPECT_FALSE(ChangedArea(shown, slightly, kCanvas).Regions().empty());
+}
+
 }  // namespace
 }  // namespace roost

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/core/fault.h"
 
 namespace roost {
@@ -73,8 +75,9 @@ TEST(Window, PiecesOfOneTextureShareABatchUnlessSomethingBetweenThemOverlaps) {
   window.Draw(list);
   EXPECT_EQ(Window::Counters().batches, 2);
 
-  // A rectangle over the bird must be drawn after it.
+  // A rectangle over the bird must be drawn after it, also in a frame drawn whole.
   list.AddRect({}, middle, {0, 0, 1, 1});
+  window.Invalidate();
   window.Draw(list);
   EXPECT_EQ(Window::Counters().batches, 3);
   ExpectColor(window.ColorAt({100, 100}), {1, 0, 0});
@@ -132,6 +135,42 @@ TEST(Window, ASmallChangeRedrawsOnlyItsPartAndGivesTheSamePixels) {
     const Color kept = window.ColorAt(point), drawn = fresh.ColorAt(point);
     EXPECT_EQ(std::tie(kept.r, kept.g, kept.b), std::tie(drawn.r, drawn.g, drawn.b)) << point.x;
   }
+}
+
+TEST(Window, SlowMotionIsDrawnAStepAtATimeAndAStillScreenNotAtAll) {
+  // A window meant for the screen, on SDL's display that shows nothing.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const auto scene = [](int frame) {
+    DrawList list;
+    list.AddRect({}, kWholeCanvas, {0, 0, 1, 1});
+    // Under a fiftieth of a pixel a frame, in a window of a quarter of a pixel a unit.
+    const float x = frame * 0.07F;
+    list.AddRect({.transform = {{1, 0}, {0, 1}, {x, 0}}}, {{200, 1000}, {500, 1300}}, {1, 0, 0, 1});
+    return list;
+  };
+  Window window({.size = {270, 480}});
+  std::vector<int> drawn;
+  for (int frame = 0; frame < 80; ++frame) {
+    window.Draw(scene(frame));
+    if (Window::Counters().batches > 0) drawn.push_back(frame);
+  }
+  // Once at first, then each time the square has drifted half a pixel.
+  EXPECT_EQ(drawn, (std::vector<int>{0, 29, 58}));
+  for (int still = 0; still < 10; ++still) {
+    window.Draw(scene(79));
+    EXPECT_EQ(Window::Counters().batches, 0);
+  }
+
+  // What it shows is the list of the last frame drawn, pixel for pixel.
+  Window exact({.size = {270, 480}, .offscreen = true});
+  exact.Draw(scene(58));
+  for (const Vec2 point : {Vec2{203, 1100}, Vec2{206, 1100}, Vec2{502, 1100}, Vec2{507, 1100}}) {
+    const Color shown = window.ColorAt(point), drawnAlone = exact.ColorAt(point);
+    EXPECT_EQ(std::tie(shown.r, shown.g, shown.b),
+              std::tie(drawnAlone.r, drawnAlone.g, drawnAlone.b))
+        << point.x;
+  }
+  unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST(Picture, AMissingFileOrLayerIsAFault) {

@@ -26,6 +26,12 @@ constexpr float kMostToRedraw = 0.4F;
 constexpr float kMostToStartKeeping = 0.2F;
 /// How far beyond its outline a piece may colour pixels: rounding and the edge of the last pixel.
 constexpr float kPixelMargin = 2;
+/// How far, in pixels, something that only moves may be from where it is drawn before it is drawn
+/// again: slow ambient motion then costs a step every few frames instead of every frame.
+constexpr float kMostDrift = 0.5F;
+/// Frames whose changes are remembered, for a window buffer that shows an older frame than the
+/// last.
+constexpr std::size_t kRemembered = 4;
 
 /// Where `item` lands on the canvas, within its clip. Negative when it is cut away altogether.
 Rect ReachOf(const DrawItem& item, const Rect& canvas) {
@@ -52,7 +58,7 @@ Viewport::Viewport(Vec2 windowPixels) : canvasSize(CanvasSizeFor(windowPixels)) 
   hasBars = std::max(bar.x, bar.y) > 0.25F;
 }
 
-bool Renderer::Draw(const DrawList& list, const Viewport& viewport) {
+bool Renderer::Draw(const DrawList& list, const Viewport& viewport, int bufferAge) {
   if (_shownValid && _cache.Settled() && viewport.toPixels == _shownAt && list.LooksLike(_shown)) {
     _counters = Counted();
     return false;
@@ -74,22 +80,56 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport) {
 
   _counters = Counted();
   // The changes are known only against a frame that the window shows, drawn with the same sprites.
-  const float most = _keptValid ? kMostToRedraw : kMostToStartKeeping;
+  const bool keeps = bufferAge > 0;
+  const float most = keeps || _keptValid ? kMostToRedraw : kMostToStartKeeping;
   std::optional<ChangedArea> changes;
   if (_shownValid && !collected && viewport.toPixels == _shownAt) {
-    changes.emplace(_shown, list, canvas, most);
+    // An exact window shows every list as it is, so that its pictures depend on nothing before.
+    const float drift = _exact ? 0 : kMostDrift / viewport.pixelsPerUnit;
+    changes.emplace(_shown, list, canvas, most, drift);
   }
-  if (changes && changes->Share() < most && Kept() &&
-      SDL_SetRenderTarget(_renderer, _kept.get()) == 0) {
+  const bool few = changes && changes->Share() < most;
+  // What has only drifted a little stays as it is shown.
+  const DrawList& drawn = few ? changes->Drawn() : list;
+  if (few && changes->Regions().empty()) return false;
+  if (&drawn != &list) Gather(drawn, canvas);
+  Remember(few ? std::optional(changes->Regions()) : std::nullopt);
+  _changedWhole = true;
+  _changedPixels.clear();
+  const std::optional<std::vector<Rect>> stale = few && keeps ? Since(bufferAge) : std::nullopt;
+  if (stale) {
+    DrawRegions(*stale, viewport);
+    _changedWhole = false;
+  } else if (few && !keeps && Kept() && SDL_SetRenderTarget(_renderer, _kept.get()) == 0) {
     DrawChanges(*changes, viewport);
   } else {
     _keptValid = false;
     DrawWhole(viewport);
   }
-  _shown = list;
+  _shown = drawn;
   _shownAt = viewport.toPixels;
   _shownValid = true;
   return true;
+}
+
+void Renderer::Invalidate() {
+  _shownValid = false;
+  _history.clear();
+}
+
+void Renderer::Remember(std::optional<std::vector<Rect>> changes) {
+  _history.push_front(std::move(changes));
+  if (_history.size() > kRemembered) _history.pop_back();
+}
+
+std::optional<std::vector<Rect>> Renderer::Since(int frames) const {
+  if (frames > static_cast<int>(_history.size())) return std::nullopt;
+  std::vector<Rect> changed;
+  for (int i = 0; i < frames; ++i) {
+    if (!_history[i]) return std::nullopt;
+    changed.insert(changed.end(), _history[i]->begin(), _history[i]->end());
+  }
+  return changed;
 }
 
 void Renderer::Prefetch(const DrawList& list, const Viewport& viewport) {
@@ -110,34 +150,39 @@ void Renderer::DrawWhole(const Viewport& viewport) {
 }
 
 void Renderer::DrawChanges(const ChangedArea& changes, const Viewport& viewport) {
-  if (!std::exchange(_keptValid, true)) {
-    DrawWhole(viewport);
+  if (std::exchange(_keptValid, true)) {
+    DrawRegions(changes.Regions(), viewport);
   } else {
-    const Vec2 margin = Vec2{1, 1} * (kPixelMargin / viewport.pixelsPerUnit);
-    for (const Rect& changed : changes.Regions()) {
-      const Rect region = changed.Grown(margin);
-      const Rect pixels = viewport.toPixels.Bounds(region);
-      const SDL_Rect scissor{static_cast<int>(std::floor(pixels.min.x)),
-                             static_cast<int>(std::floor(pixels.min.y)),
-                             static_cast<int>(std::ceil(pixels.max.x) - std::floor(pixels.min.x)),
-                             static_cast<int>(std::ceil(pixels.max.y) - std::floor(pixels.min.y))};
-      SDL_RenderSetClipRect(_renderer, &scissor);
-      if (!_covered) {
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-        SDL_RenderFillRect(_renderer, &scissor);
-      }
-      for (const Piece& piece : _pieces) {
-        if (!piece.reach.Intersection(region).IsEmpty()) {
-          Append(piece, viewport.toPixels);
-        }
-      }
-      Flush();
-    }
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    DrawWhole(viewport);
   }
   SDL_SetRenderTarget(_renderer, nullptr);
   SDL_RenderCopy(_renderer, _kept.get(), nullptr, nullptr);
+}
+
+void Renderer::DrawRegions(std::span<const Rect> regions, const Viewport& viewport) {
+  const Vec2 margin = Vec2{1, 1} * (kPixelMargin / viewport.pixelsPerUnit);
+  for (const Rect& changed : regions) {
+    const Rect region = changed.Grown(margin);
+    const Rect pixels = viewport.toPixels.Bounds(region);
+    const SDL_Rect scissor{static_cast<int>(std::floor(pixels.min.x)),
+                           static_cast<int>(std::floor(pixels.min.y)),
+                           static_cast<int>(std::ceil(pixels.max.x) - std::floor(pixels.min.x)),
+                           static_cast<int>(std::ceil(pixels.max.y) - std::floor(pixels.min.y))};
+    _changedPixels.push_back(scissor);
+    SDL_RenderSetClipRect(_renderer, &scissor);
+    if (!_covered) {
+      SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+      SDL_RenderFillRect(_renderer, &scissor);
+    }
+    for (const Piece& piece : _pieces) {
+      if (!piece.reach.Intersection(region).IsEmpty()) {
+        Append(piece, viewport.toPixels);
+      }
+    }
+    Flush();
+  }
+  SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
 SDL_Texture* Renderer::Kept() {

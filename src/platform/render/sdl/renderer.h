@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "platform/render/changed_area.h"
 #include "platform/render/polygon.h"
@@ -25,8 +28,10 @@ struct Viewport {
 /// nothing drawn in between overlaps it, so the order of the list costs no batches.
 ///
 /// A list that would give the pixels already shown is not drawn again. When a few small parts of
-/// the canvas change, as an idle screen's ambient motion does, the frame is kept in a texture of
-/// its own and only those parts are drawn again into it, so a still backdrop is filled once.
+/// the canvas change, as an idle screen's ambient motion does, only those parts are drawn again:
+/// straight into the window's buffer where that still holds an earlier frame, else into a frame
+/// kept in a texture of its own, which is then copied to the window. A still backdrop is filled
+/// once.
 class Renderer {
  public:
   /// An `exact` renderer waits for every picture. Another leaves out, for a frame or two, those
@@ -36,15 +41,20 @@ class Renderer {
 
   /// False when the window should go on showing what it shows: the same list with all of its
   /// pictures, or a screen whose pictures are still missing for the most part. A renderer that is
-  /// not `exact` waits long only for the first frame.
-  bool Draw(const DrawList& list, const Viewport& viewport);
+  /// not `exact` waits long only for the first frame. `bufferAge` says how many frames ago the
+  /// buffer drawn into was shown, 1 for the last; 0 when nothing is known of what it holds.
+  bool Draw(const DrawList& list, const Viewport& viewport, int bufferAge);
+  /// Where the last frame drawn changed the window's buffer, in pixels from its upper left; all of
+  /// it when `ChangedWhole`.
+  std::span<const SDL_Rect> Changed() const { return _changedPixels; }
+  bool ChangedWhole() const { return _changedWhole; }
   /// Has the pictures of `list` made, drawing nothing and waiting for none, so that they are at
   /// hand when a later frame shows them.
   void Prefetch(const DrawList& list, const Viewport& viewport);
   /// What the last frame cost; nothing for a frame that was not drawn.
   const RenderCounters& Counters() const { return _counters; }
   /// The window has lost what it showed.
-  void Invalidate() { _shownValid = false; }
+  void Invalidate();
 
  private:
   /// What is left of an item on the canvas.
@@ -79,6 +89,13 @@ class Renderer {
   void DrawWhole(const Viewport& viewport);
   /// Only what lies in `changes`, into the kept frame, which is the target; then shows it.
   void DrawChanges(const ChangedArea& changes, const Viewport& viewport);
+  /// Only what lies in `regions`, each scissored, into whatever is the target, which holds the
+  /// list as it was when they changed.
+  void DrawRegions(std::span<const Rect> regions, const Viewport& viewport);
+  /// Notes what this frame changed, if that is known, for a buffer that shows an older one.
+  void Remember(std::optional<std::vector<Rect>> changes);
+  /// What changed over the last `frames` frames, this one included, if that is known.
+  std::optional<std::vector<Rect>> Since(int frames) const;
   /// A kept frame the size of the window; null when it cannot be made.
   SDL_Texture* Kept();
 
@@ -100,6 +117,10 @@ class Renderer {
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> _kept{nullptr, SDL_DestroyTexture};
   SDL_Point _keptSize{};
   bool _keptValid = false;
+  /// The changes of the latest frames drawn, the newest first; none for one that changed all.
+  std::deque<std::optional<std::vector<Rect>>> _history;
+  std::vector<SDL_Rect> _changedPixels;
+  bool _changedWhole = true;
 };
 
 }  // namespace roost
