@@ -56,6 +56,7 @@ constexpr double kIdleSeconds = 5;
 constexpr int kBareEvery = 4;
 constexpr int kStarts = 5;
 constexpr int kPrintedFrames = 40;
+constexpr int kSavedFrames = 8;
 
 double MillisecondsSince(Clock::time_point start) {
   return Milliseconds(Clock::now() - start).count();
@@ -103,6 +104,8 @@ class FrameMeter {
   std::optional<Clock::time_point> since;
 
   void Clear() { own = whole = engineWhole = bare = {}, mostBatches = drawn = 0; }
+  /// What the window showed after the latest frame.
+  void SavePng(const std::string& path) { _window.SavePng(path); }
 
  private:
   void Draw() {
@@ -382,8 +385,9 @@ void Popups(Driver& game) {
   PrintWorst(screens, "a screen's first opening in the gallery, the fades included");
 }
 
-/// Each frame of one popup's first opening from the home screen, for finding where its time goes.
-void OnePopup(Driver& game, const std::string& name) {
+/// Each frame of one popup's first opening from the home screen, for finding where its time goes;
+/// with a `folder`, the pictures of its first frames as the window showed them.
+void OnePopup(Driver& game, const std::string& name, const std::string& folder) {
   game.Execute("pref highest_level 41");
   FrameMeter meter(game);
   game.Execute("until loaded");
@@ -397,6 +401,9 @@ void OnePopup(Driver& game, const std::string& name) {
           "frame %d: %.1f ms, listed %.1f, own %.2f ms; %d batches, %d missing, %d made so far\n",
           frame, whole, meter.lastListed, meter.own.back(), counters.batches, counters.missing,
           counters.rasterised);
+    }
+    if (!folder.empty() && frame < kSavedFrames) {
+      meter.SavePng(folder + "/" + name + "-" + std::to_string(frame) + ".png");
     }
     ++frame;
   };
@@ -499,15 +506,15 @@ int main(int argc, char** argv) {
     Start();
     return EXIT_SUCCESS;
   }
-  if (argc == 3 && std::string_view(argv[1]) == "popup") {
+  if ((argc == 3 || argc == 4) && std::string_view(argv[1]) == "popup") {
     Driver game;
-    OnePopup(game, argv[2]);
+    OnePopup(game, argv[2], argc == 4 ? argv[3] : "");
     return EXIT_SUCCESS;
   }
   if (argc != 2 || !figures.contains(argv[1])) {
     std::fputs(
         "usage: roost-measure start|screens|idle|board|popups|memory|driver|pass|skyward, or "
-        "popup NAME\n",
+        "popup NAME [FOLDER]\n",
         stderr);
     return EXIT_FAILURE;
   }
