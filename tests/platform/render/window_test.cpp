@@ -71,15 +71,24 @@ TEST(Window, WhatSpringsInWaitsForNoPictureAndComesWhole) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Window window({.size = {270, 480}});
   const Picture made = Picture::Load("birds/red#body");
-  DrawList resting;
-  resting.AddRect({}, kWholeCanvas, kBlack);
-  const int background = [&] {
-    window.Draw(resting);
-    return Window::Counters().triangles;
-  }();
+  const auto drawUntilWhole = [&](const DrawList& list) {
+    for (int frame = 0; frame < 600 && Window::Counters().missing > 0; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      window.Invalidate();
+      window.Draw(list);
+    }
+  };
+  DrawList black;
+  black.AddRect({}, kWholeCanvas, kBlack);
+  DrawList resting = black;
   resting.AddPicture({}, made, {{100, 100}, {400, 400}});
   window.Draw(resting);
+  drawUntilWhole(resting);
   ASSERT_EQ(Window::Counters().missing, 0);
+  // Each frame is drawn whole, so that its triangles tell what it holds.
+  window.Invalidate();
+  window.Draw(black);
+  const int background = Window::Counters().triangles;
 
   // A popup's first frame: small and faint, with a picture that is not made yet.
   DrawList springing;
@@ -87,15 +96,12 @@ TEST(Window, WhatSpringsInWaitsForNoPictureAndComesWhole) {
   const DrawState popup{.transform = Affine::From({540, 960}, 0, {0.7F, 0.7F}), .alpha = 0.3F};
   springing.AddPicture(popup, made, {{-300, -300}, {0, 0}});
   springing.AddPicture(popup, Picture::Load("backgrounds/level_dusk"), {{0, 0}, {500, 800}});
+  window.Invalidate();
   window.Draw(springing);
   if (Window::Counters().missing > 0) {
     EXPECT_EQ(Window::Counters().triangles, background) << "shown without its new picture";
   }
-  for (int frame = 0; frame < 600 && Window::Counters().missing > 0; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    window.Invalidate();
-    window.Draw(springing);
-  }
+  drawUntilWhole(springing);
   EXPECT_EQ(Window::Counters().missing, 0);
   EXPECT_GT(Window::Counters().triangles, background + 2);
 }
