@@ -23,6 +23,7 @@
 #include "events/balloon_race/popup_balloon_race.h"
 #include "events/balloon_race/skyward_controller.h"
 #include "events/golden_pass/golden_pass_controller.h"
+#include "framework/popups/popup_manager.h"
 #include "framework/screens/manager.h"
 #include "home/screen/button_home_system.h"
 #include "platform/core/clock.h"
@@ -57,6 +58,8 @@ constexpr int kIdleLevel = 12;
 /// Each engine frame so often is drawn once more as bare SDL calls.
 constexpr int kBareEvery = 4;
 constexpr int kStarts = 5;
+constexpr int kPrintedFrames = 40;
+constexpr int kSavedFrames = 8;
 
 double MillisecondsSince(Clock::time_point start) {
   return Milliseconds(Clock::now() - start).count();
@@ -79,7 +82,7 @@ double CpuMilliseconds() {
 class FrameMeter {
  public:
   explicit FrameMeter(Driver& driver) {
-    Engine::OnFrameStart().Subscribe([this] { _start = Clock::now(); });
+    Engine::OnFrameStart().Subscribe([this] { _start = since.value_or(Clock::now()), since = {}; });
     driver.onDraw = [this] { Draw(); };
   }
 
@@ -90,6 +93,8 @@ class FrameMeter {
   std::vector<double> update, listing, gathering;
   /// Of the frames that were drawn again as bare SDL calls: the engine's and the bare frame.
   std::vector<double> engineWhole, bare;
+  /// Of the latest frame: from its start to its draw list, the update included.
+  double lastListed = 0;
   int mostBatches = 0;
   int drawn = 0;
   /// Only one frame in so many is drawn.
@@ -99,19 +104,28 @@ class FrameMeter {
   bool againstBare = false;
   /// Called with each frame's whole time.
   std::function<void(double)> onFrame;
+  /// Where the next frame is timed from, when work done before it belongs to it: a popup that the
+  /// driver makes between frames is made inside one in play.
+  std::optional<Clock::time_point> since;
 
   void Clear() {
     own = update = listing = gathering = whole = engineWhole = bare = {};
     mostBatches = drawn = 0;
   }
+  /// What the window showed after the latest frame.
+  void SavePng(const std::string& path) { _window.SavePng(path); }
 
  private:
   void Draw() {
     if (Time::Frame() % stride != 0) return;
     const double updated = MillisecondsSince(_start);
     _list.Clear();
-    DrawOrder().Draw(_list);
+    _ahead.Clear();
+    const DrawOrder order;
+    order.Draw(_list);
+    order.DrawAhead(_ahead);
     const double listed = MillisecondsSince(_start);
+    lastListed = listed;
 
     std::optional<Clock::time_point> firstBatch;
     BareFrame::Listen([&] {
@@ -119,6 +133,7 @@ class FrameMeter {
     });
     const Clock::time_point drawStart = Clock::now();
     _window.Prefetch(Screens::TakeForeseen());
+    _window.Prefetch(_ahead);
     const bool compare = againstBare && Time::Frame() % kBareEvery == 0;
     // The bare loop draws every triangle, so the frame compared with it must too.
     if (compare) _window.Invalidate();
@@ -154,6 +169,7 @@ class FrameMeter {
 
   Window _window{{.size = kReferenceCanvas}};
   DrawList _list;
+  DrawList _ahead;
   Clock::time_point _start;
 };
 
@@ -353,18 +369,77 @@ void Skyward(Driver& game) {
                  "balloon race track");
 }
 
+/// The worst of `longest`, each a longest frame and what it was of, with its median.
+void PrintWorst(std::vector<std::pair<double, std::string>> longest, const char* what) {
+  constexpr std::size_t kNamed = 5;
+  if (longest.empty()) return;
+  std::ranges::sort(longest);
+  std::string worst;
+  for (std::size_t i = 0; i < std::min(kNamed, longest.size()); ++i) {
+    const auto& [ms, name] = longest[longest.size() - 1 - i];
+    worst += (i > 0 ? ", " : "") + name + " " + std::to_string(static_cast<int>(ms + 0.5)) + " ms";
+  }
+  std::printf("longest frame of %s: median %.0f ms, worst %.0f ms (aim: 50 ms); worst: %s\n", what,
+              longest[longest.size() / 2].first, longest.back().first, worst.c_str());
+}
+
+/// Every popup's first opening from the moment it is made, and every screen's, from the moment the
+/// gallery leaves the one before it, fades included. The start is a figure of its own.
 void Popups(Driver& game) {
   FrameMeter meter(game);
-  std::vector<std::pair<double, std::string>> longest;
-  WalkGallery(game, [&](const std::string& name, Node&) {
-    const std::vector<double> frames = std::exchange(meter.whole, {});
-    if (name.starts_with("Popup")) longest.emplace_back(Percentile(frames, 1), name);
-  });
-  std::ranges::sort(longest);
-  std::printf(
-      "longest frame of a popup's first opening, its fade included: median %.0f ms, worst %.0f ms "
-      "(%s) (aim: 50 ms)\n",
-      longest[longest.size() / 2].first, longest.back().first, longest.back().second.c_str());
+  std::vector<std::pair<double, std::string>> popups, screens;
+  std::string opened;
+  WalkGallery(
+      game,
+      [&](const std::string& name, Node&) {
+        const std::vector<double> frames = std::exchange(meter.whole, {});
+        if (name == opened) {
+          popups.emplace_back(Percentile(frames, 1), name);
+        } else if (name != "Loading" && !name.starts_with("Popup") && !name.starts_with("sheet_")) {
+          screens.emplace_back(Percentile(frames, 1), name);
+        }
+      },
+      [&](const std::string& name) {
+        meter.whole.clear();
+        opened = name;
+        meter.since = Clock::now();
+      });
+  PrintWorst(popups, "a popup's first opening, from its making, its fade included");
+  PrintWorst(screens, "a screen's first opening in the gallery, the fades included");
+}
+
+/// Each frame of one popup's first opening from the home screen, for finding where its time goes;
+/// with a `folder`, the pictures of its first frames as the window showed them.
+void OnePopup(Driver& game, const std::string& name, const std::string& folder) {
+  game.Execute("pref highest_level 41");
+  FrameMeter meter(game);
+  game.Execute("until loaded");
+  CloseGreetings(game);
+  game.Wait(kSettleSeconds);
+  int frame = 0;
+  meter.onFrame = [&](double whole) {
+    const RenderCounters& counters = Window::Counters();
+    if (frame < kPrintedFrames) {
+      std::printf(
+          "frame %d: %.1f ms, listed %.1f, own %.2f ms; %d batches, %d missing, %d made so far\n",
+          frame, whole, meter.lastListed, meter.own.back(), counters.batches, counters.missing,
+          counters.rasterised);
+    }
+    if (!folder.empty() && frame < kSavedFrames) {
+      meter.SavePng(folder + "/" + name + "-" + std::to_string(frame) + ".png");
+    }
+    ++frame;
+  };
+  meter.Clear();
+  meter.since = Clock::now();
+  BasePopup& popup = PopupManager::Instance().CheckInstancePopupPrebab(name);
+  const double made = MillisecondsSince(*meter.since);
+  Guarded([&] { popup.ShowSample(); });
+  std::printf("made in %.1f ms, shown in %.1f ms more\n", made,
+              MillisecondsSince(*meter.since) - made);
+  game.Wait(kSettleSeconds);
+  std::printf("%s: longest frame %.1f ms of %zu\n", name.c_str(), Percentile(meter.whole, 1),
+              meter.whole.size());
 }
 
 void PassScroll(Driver& game) {
@@ -454,11 +529,17 @@ int main(int argc, char** argv) {
     Start();
     return EXIT_SUCCESS;
   }
+  if ((argc == 3 || argc == 4) && std::string_view(argv[1]) == "popup") {
+    Driver game;
+    OnePopup(game, argv[2], argc == 4 ? argv[3] : "");
+    return EXIT_SUCCESS;
+  }
   const bool idleAt = argc == 3 && std::string_view(argv[1]) == "idle";
   if (idleAt) idleLevel = std::atoi(argv[2]);
   if ((argc != 2 && !idleAt) || !figures.contains(argv[1]) || idleLevel < 1) {
     std::fputs(
-        "usage: roost-measure start|screens|idle [LEVEL]|board|popups|memory|driver|pass|skyward\n",
+        "usage: roost-measure start|screens|idle [LEVEL]|board|popups|memory|driver|pass|skyward, "
+        "or popup NAME [FOLDER]\n",
         stderr);
     return EXIT_FAILURE;
   }

@@ -42,8 +42,12 @@ class WindowLoop {
   void Draw() {
     if (_minimised) return;
     _list.Clear();
-    DrawOrder().Draw(_list);
+    _ahead.Clear();
+    const DrawOrder order;
+    order.Draw(_list);
+    order.DrawAhead(_ahead);
     _window.Prefetch(Screens::TakeForeseen());
+    _window.Prefetch(_ahead);
     _window.Draw(_list);
     if (_toFirstFrame && Window::Counters().batches > 0 && Window::Counters().missing == 0) {
       const auto shown = Clock::now().time_since_epoch();
@@ -92,6 +96,7 @@ class WindowLoop {
 
   Window& _window;
   DrawList _list;
+  DrawList _ahead;
   bool _minimised = false;
   bool _toFirstFrame;
   bool _closed = false;

@@ -22,6 +22,7 @@ namespace roost {
 namespace {
 
 using Visit = std::function<void(const std::string&, Node&)>;
+using Opening = std::function<void(const std::string&)>;
 
 /// Far enough into the game for its screens to show their usual face.
 constexpr int kSampleLevel = 41;
@@ -99,10 +100,11 @@ void WalkCollection(Driver& driver, const Visit& visit) {
   Settle(driver);
 }
 
-void WalkPopups(Driver& driver, const Visit& visit) {
+void WalkPopups(Driver& driver, const Visit& visit, const Opening& opening) {
   PopupManager& popups = PopupManager::Instance();
   for (const Template& source : popups.PopupTemplates()) {
     GoTo(driver, source.Path().starts_with("PopupBase/level/") ? "Game" : "Home");
+    if (opening) opening(source.Name());
     const Ref<BasePopup> popup = popups.CheckInstancePopupPrebab(source.Name());
     ShowSample(driver, *popup);
     popup ? visit(source.Name(), popup->GetNode())
@@ -136,14 +138,14 @@ void SaveGallery(Driver& driver, Arguments& arguments, Json&) {
 
 }  // namespace
 
-void WalkGallery(Driver& driver, const Visit& visit) {
+void WalkGallery(Driver& driver, const Visit& visit, const Opening& opening) {
   if (PlayerData::HighestLevel.Get() <= 1) PlayerData::HighestLevel.Set(kSampleLevel);
   driver.Wait(1);
   if (!Manager::MainController()) visit("Loading", *Screens::Main());
   driver.UntilLoaded();
   WalkScreens(driver, visit);
   WalkCollection(driver, visit);
-  WalkPopups(driver, visit);
+  WalkPopups(driver, visit, opening);
   WalkSheets(driver, visit);
 }
 

@@ -146,9 +146,7 @@ void Window::Draw(const DrawList& list) {
   if (drawn) _backend->presenter.Present(renderer.Changed(), renderer.ChangedWhole());
 }
 
-void Window::Prefetch(const DrawList& list) {
-  _backend->renderer.Prefetch(list, Viewport(_backend->Pixels()));
-}
+void Window::Prefetch(const DrawList& list) { _backend->renderer.Prefetch(list); }
 
 void Window::Invalidate() { _backend->renderer.Invalidate(); }
 

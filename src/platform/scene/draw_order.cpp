@@ -68,6 +68,21 @@ void DrawOrder::Draw(DrawList& list) const {
   }
 }
 
+void DrawOrder::DrawAhead(DrawList& list) const {
+  for (const auto& [surface, look] : _surfaces) {
+    if (look.ahead.IsEmpty() || look.draw.alpha <= 0) continue;
+    // What lies within the view is drawn anyway, and what lies beyond the margin can wait.
+    const Rect bounds = look.draw.transform.Bounds(look.rect);
+    if (look.draw.clip.Intersection(bounds) == bounds ||
+        bounds.Intersection(look.ahead).IsEmpty()) {
+      continue;
+    }
+    DrawState state = look.draw;
+    state.clip = look.ahead;
+    Guarded([&] { surface->Draw(list, state, look.rect); });
+  }
+}
+
 bool PlacedSurface::IsHit(Vec2 point) const {
   const Appearance& look = appearance;
   return look.blocksTaps && look.layer != Layer::Effects && look.draw.clip.Contains(point) &&

@@ -25,6 +25,8 @@ class DrawOrder {
 
   const std::vector<PlacedSurface>& Surfaces() const { return _surfaces; }
   void Draw(DrawList& list) const;
+  /// What lies just out of view in the lists, whose pictures are to be made ahead: never shown.
+  void DrawAhead(DrawList& list) const;
   /// The topmost surface that takes a tap at `point` of the canvas, or null.
   const PlacedSurface* HitAt(Vec2 point) const;
 

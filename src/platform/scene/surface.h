@@ -37,6 +37,9 @@ struct Appearance {
   bool blocksTaps = true;
   /// When false, taps are swallowed.
   bool interactable = true;
+  /// Beyond the clip, where a list's next rows wait: their pictures and labels are made ahead, so
+  /// that a row comes into view whole. Empty outside a list.
+  Rect ahead;
 };
 
 /// A component that has a place in the draw order: it is drawn, or hit, or both.

@@ -28,7 +28,10 @@ void ScrollView::Bind(Binder& bind) {
 }
 
 void ScrollView::Restyle(Appearance& look) const {
-  look.draw.clip = look.draw.clip.Intersection(look.draw.transform.Bounds(look.rect));
+  const Rect view = look.draw.transform.Bounds(look.rect);
+  look.draw.clip = look.draw.clip.Intersection(view);
+  // A view's length beyond either end: as far as a fling of a frame or two can bring into view.
+  look.ahead = view.Grown({horizontal ? view.Width() : 0, vertical ? view.Height() : 0});
 }
 
 ScrollAxis ScrollView::Measured(const Axis& axis) const {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/core/fault.h"
 
@@ -62,6 +64,46 @@ TEST(Window, APicturePrefetchedIsWaitedForWhenDrawnAndRasterisedOnlyThen) {
   window.Draw(list);
   EXPECT_GT(window.ColorAt({500, 450}).r, 0.5);
   EXPECT_EQ(Window::Counters().rasterised, 1);
+}
+
+TEST(Window, WhatSpringsInWaitsForNoPictureAndComesWhole) {
+  // A real window, drawn where no display is.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Window window({.size = {270, 480}});
+  const Picture made = Picture::Load("birds/red#body");
+  const auto drawUntilWhole = [&](const DrawList& list) {
+    for (int frame = 0; frame < 600 && Window::Counters().missing > 0; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      window.Invalidate();
+      window.Draw(list);
+    }
+  };
+  DrawList black;
+  black.AddRect({}, kWholeCanvas, kBlack);
+  DrawList resting = black;
+  resting.AddPicture({}, made, {{100, 100}, {400, 400}});
+  window.Draw(resting);
+  drawUntilWhole(resting);
+  ASSERT_EQ(Window::Counters().missing, 0);
+  // Each frame is drawn whole, so that its triangles tell what it holds.
+  window.Invalidate();
+  window.Draw(black);
+  const int background = Window::Counters().triangles;
+
+  // A popup's first frame: small and faint, with a picture that is not made yet.
+  DrawList springing;
+  springing.AddRect({}, kWholeCanvas, kBlack);
+  const DrawState popup{.transform = Affine::From({540, 960}, 0, {0.7F, 0.7F}), .alpha = 0.3F};
+  springing.AddPicture(popup, made, {{-300, -300}, {0, 0}});
+  springing.AddPicture(popup, Picture::Load("backgrounds/level_dusk"), {{0, 0}, {500, 800}});
+  window.Invalidate();
+  window.Draw(springing);
+  if (Window::Counters().missing > 0) {
+    EXPECT_EQ(Window::Counters().triangles, background) << "shown without its new picture";
+  }
+  drawUntilWhole(springing);
+  EXPECT_EQ(Window::Counters().missing, 0);
+  EXPECT_GT(Window::Counters().triangles, background + 2);
 }
 
 TEST(Window, PiecesOfOneTextureShareABatchUnlessSomethingBetweenThemOverlaps) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/polygon.h"
+#include "platform/scene/draw_order.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "support/scene.h"
@@ -71,6 +73,27 @@ TEST(ScrollView, CoastsAndSpringsBackToItsEnds) {
   Input::Release({540, 800});
   RunFor(1.5);
   EXPECT_EQ(view.VerticalPosition(), 1);
+}
+
+TEST(ScrollView, HasTheRowsWithinAViewOfItsEdgeDrawnAhead) {
+  BuildLayout(R"(<scrollView size="1000">
+    <column id="content" anchor="fillTop" pivot="top" fit="true">
+      <repeat count="10"><image size="300"/></repeat>
+    </column></scrollView>)");
+  RunFor(kFrame);
+  const DrawOrder order;
+  DrawList shown, ahead;
+  order.Draw(shown);
+  order.DrawAhead(ahead);
+  // Rows 0 to 2 lie in view, row 3 half way out, and rows 7 on beyond a view's length.
+  const auto heightOf = [](const DrawItem& item) {
+    return item.toCanvas.Bounds(Polygon(item.corners).Bounds()).Center().y;
+  };
+  ASSERT_EQ(shown.Items().size(), 10U);
+  std::vector<float> wanted, drawnAhead;
+  for (int row = 3; row <= 6; ++row) wanted.push_back(heightOf(shown.Items()[row]));
+  for (const DrawItem& item : ahead.Items()) drawnAhead.push_back(heightOf(item));
+  EXPECT_EQ(drawnAhead, wanted);
 }
 
 TEST(Slider, SizesItsFillAndFollowsTheFinger) {

@@ -33,10 +33,17 @@ constexpr float kMostDrift = 0.5F;
 /// last.
 constexpr std::size_t kRemembered = 4;
 
+/// A piece still growing and fading in, as a popup does in its first frames, is appearing.
+constexpr float kAppearingScale = 0.99F;
+
 /// Where `item` lands on the canvas, within its clip. Negative when it is cut away altogether.
 Rect ReachOf(const DrawItem& item, const Rect& canvas) {
   return item.toCanvas.Bounds(Polygon(item.corners).Bounds())
       .Intersection(item.clip.Intersection(canvas));
+}
+
+bool IsAppearing(const DrawItem& item) {
+  return item.scale < item.restScale * kAppearingScale && item.paint.tint.a < 1;
 }
 
 float Snap(float pixels) { return std::floor(pixels * kSubpixels + 0.5F) / kSubpixels; }
@@ -132,10 +139,10 @@ std::optional<std::vector<Rect>> Renderer::Since(int frames) const {
   return changed;
 }
 
-void Renderer::Prefetch(const DrawList& list, const Viewport& viewport) {
-  const Rect canvas{{}, viewport.canvasSize};
+void Renderer::Prefetch(const DrawList& list) {
   for (const DrawItem& item : list.Items()) {
-    const Rect reach = ReachOf(item, canvas);
+    // What is made ahead may lie beyond the canvas, as a list's next rows do.
+    const Rect reach = ReachOf(item, kNoClip);
     if (item.art && reach.Width() >= 0 && reach.Height() >= 0) _cache.Prefetch(item);
   }
 }
@@ -208,6 +215,7 @@ RenderCounters Renderer::Counted() const {
 float Renderer::Gather(const DrawList& list, const Rect& canvas) {
   const float canvasArea = canvas.Width() * canvas.Height();
   float gap = 0;
+  bool appearingMissing = false;
   _missing = 0;
   _pieces.clear();
   _covered = false;
@@ -220,7 +228,12 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
 
     const Sprite* sprite = item.art ? _cache.Find(item) : nullptr;
     if (item.art && !sprite) {
-      gap = std::max(gap, reach.Width() * reach.Height() / canvasArea * item.paint.tint.a);
+      // Something on its way in is not waited for: it comes whole a frame later.
+      if (!_exact && IsAppearing(item)) {
+        appearingMissing = true;
+      } else {
+        gap = std::max(gap, reach.Width() * reach.Height() / canvasArea * item.paint.tint.a);
+      }
       ++_missing;
       continue;
     }
@@ -244,6 +257,9 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
     }
     _pieces.push_back({&item, sprite, outline, outline.Bounds(), share >= kLargePiece});
   }
+  // A popup without its picture, or a label without its button, would show wrong.
+  if (appearingMissing)
+    std::erase_if(_pieces, [](const Piece& it) { return IsAppearing(*it.item); });
   return gap;
 }
 

@@ -50,7 +50,7 @@ class Renderer {
   bool ChangedWhole() const { return _changedWhole; }
   /// Has the pictures of `list` made, drawing nothing and waiting for none, so that they are at
   /// hand when a later frame shows them.
-  void Prefetch(const DrawList& list, const Viewport& viewport);
+  void Prefetch(const DrawList& list);
   /// What the last frame cost; nothing for a frame that was not drawn.
   const RenderCounters& Counters() const { return _counters; }
   /// The window has lost what it showed.
