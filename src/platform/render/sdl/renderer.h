@@ -98,6 +98,8 @@ class Renderer {
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> _kept{nullptr, SDL_DestroyTexture};
   SDL_Point _keptSize{};
   bool _keptValid = false;
+  /// The driver has prepared its shaders.
+  bool _warmedUp = false;
 };
 
 }  // namespace roost
