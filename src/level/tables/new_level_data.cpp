@@ -49,18 +49,28 @@ Tables ReadTables() {
   return tables;
 }
 
-std::future<Tables> reading;
+/// Made on first use, after every static of the content's, so that at the end of a run its
+/// destructor waits for the thread before those are gone.
+std::future<Tables>& Reading() {
+  static std::future<Tables> reading;
+  return reading;
+}
 
 }  // namespace
 
 void NewLevelData::ReadLocalData() {
-  reading = std::async(std::launch::deferred, ReadTables);
+  Reading() = std::async(std::launch::deferred, ReadTables);
   TakeReading();
 }
 
-void NewLevelData::StartReading() { reading = std::async(std::launch::async, ReadTables); }
+void NewLevelData::StartReading() {
+  // The content's folder is found on first use, which must not fall to the thread.
+  Content::Root();
+  Reading() = std::async(std::launch::async, ReadTables);
+}
 
 void NewLevelData::TakeReading() {
+  std::future<Tables>& reading = Reading();
   if (!reading.valid()) return;
   for (const int index : {kMain, kChallenging}) ClearLevelData(index);
   Tables tables;
@@ -80,7 +90,7 @@ void NewLevelData::TakeReading() {
 }
 
 void NewLevelData::StopReading() {
-  if (reading.valid()) reading.wait();
+  if (Reading().valid()) Reading().wait();
 }
 
 void NewLevelData::ClearLevelData(int index) { _levelDataSO.at(index).levels.clear(); }
