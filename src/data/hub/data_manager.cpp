@@ -39,7 +39,8 @@ std::vector<int> StoryUnlockLevels() {
 ROOST_COMPONENT(DataManager);
 
 void DataManager::OnCreate() {
-  NewLevelData::ReadLocalData();
+  // The first frame, the loading screen's, has no need of them.
+  NewLevelData::StartReading();
   ActionEvent::OnUpdateWorm.Subscribe(this, UpdateWorm);
   ActionEvent::OnUpdateShardBird.Subscribe(this, UpdateShardBird);
   ActionEvent::OnResetWorm.Subscribe(this, ResetWorm);
@@ -49,7 +50,16 @@ void DataManager::OnFirstActive() {
   LoadDataTutorial();
   LoadUserDataLoot();
   LoadColorIntro(static_cast<int>(StoryUnlockLevels().size()));
+  Run(TakeLevelTables());
 }
+
+Steps DataManager::TakeLevelTables() {
+  // On the same frame in every run, so that a replayed run stays the same.
+  co_await NextFrame();
+  NewLevelData::TakeReading();
+}
+
+void DataManager::OnDestroy() { NewLevelData::StopReading(); }
 
 Live& DataManager::Live() { return Live::Instance(); }
 

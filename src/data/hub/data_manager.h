@@ -56,6 +56,10 @@ class DataManager : public SingletonComponent<DataManager>,
  protected:
   void OnCreate() override;
   void OnFirstActive() override;
+  void OnDestroy() override;
+
+ private:
+  Steps TakeLevelTables();
 };
 
 }  // namespace roost

@@ -1,6 +1,7 @@
 #include "level/tables/new_level_data.h"
 
 #include <algorithm>
+#include <future>
 #include <limits>
 
 #include "data/config/app_config.h"
@@ -37,17 +38,50 @@ std::vector<int> DistinctIds(const std::vector<int>& cells, int lowest, int high
   throw FatalError(problem);
 }
 
+using Tables = std::array<std::vector<Level>, std::size(kTableFiles)>;
+
+/// Touches nothing but the content, so that it may run on a thread of its own.
+Tables ReadTables() {
+  Tables tables;
+  for (std::size_t index = 0; index < tables.size(); ++index) {
+    tables[index] = ReadLevelTable(kTableFiles[index]);
+  }
+  return tables;
+}
+
+/// Made on first use, after every static of the content's, so that at the end of a run its
+/// destructor waits for the thread before those are gone.
+std::future<Tables>& Reading() {
+  static std::future<Tables> reading;
+  return reading;
+}
+
 }  // namespace
 
 void NewLevelData::ReadLocalData() {
+  Reading() = std::async(std::launch::deferred, ReadTables);
+  TakeReading();
+}
+
+void NewLevelData::StartReading() {
+  // The content's folder is found on first use, which must not fall to the thread.
+  Content::Root();
+  Reading() = std::async(std::launch::async, ReadTables);
+}
+
+void NewLevelData::TakeReading() {
+  std::future<Tables>& reading = Reading();
+  if (!reading.valid()) return;
+  for (const int index : {kMain, kChallenging}) ClearLevelData(index);
+  Tables tables;
+  try {
+    tables = reading.get();
+  } catch (const ContentError& error) {
+    Fail(error.what());
+  }
   for (const int index : {kMain, kChallenging}) {
-    ClearLevelData(index);
     std::vector<Level>& levels = _levelDataSO[index].levels;
-    try {
-      levels = ReadLevelTable(kTableFiles[index]);
-    } catch (const ContentError& error) {
-      Fail(error.what());
-    }
+    levels = std::move(tables[index]);
     if (index == kMain && levels.empty())
       Fail(Format("{0}: there is no level", kTableFiles[index]));
     if (!levels.empty()) Log::Info(Format("[{0}] Read LevelData successfully!", index));
@@ -55,7 +89,21 @@ void NewLevelData::ReadLocalData() {
   AppConfig::LevelDataLoaded = true;
 }
 
+void NewLevelData::StopReading() {
+  if (Reading().valid()) Reading().wait();
+}
+
 void NewLevelData::ClearLevelData(int index) { _levelDataSO.at(index).levels.clear(); }
+
+const std::vector<Level>& NewLevelData::getListLevel() {
+  TakeReading();
+  return _levelDataSO[kMain].levels;
+}
+
+const std::vector<Level>& NewLevelData::getListChallengingLevel() {
+  TakeReading();
+  return _levelDataSO[kChallenging].levels;
+}
 
 const Level* NewLevelData::getLevel(int index) {
   Level* level = MainLevel(index);
@@ -68,6 +116,7 @@ const Level* NewLevelData::getLevel(int index) {
 }
 
 const Level* NewLevelData::GetChallengingLevel() {
+  TakeReading();
   std::vector<Level>& levels = _levelDataSO[kChallenging].levels;
   if (levels.empty()) return nullptr;
   Level& level = Random::Pick(levels);
@@ -114,6 +163,7 @@ void NewLevelData::FormatLevelData(std::string_view data) {
 }
 
 Level* NewLevelData::MainLevel(int index) {
+  TakeReading();
   std::vector<Level>& levels = _levelDataSO[kMain].levels;
   const int count = static_cast<int>(levels.size());
   if (index < 0 || index >= count) Log::Warning(Format("The level table has no index {0}", index));

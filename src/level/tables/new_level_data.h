@@ -15,12 +15,18 @@ class NewLevelData {
   /// holds a row that cannot be played, or a main table without levels, throws `FatalError`, naming
   /// the file and the row.
   static void ReadLocalData();
+  /// Reads both tables on a thread of their own, so that the first frame need not wait for them.
+  /// They are taken in as `ReadLocalData` would by `TakeReading`, or by the first call that needs
+  /// them.
+  static void StartReading();
+  /// Takes in the tables that `StartReading` is reading, once they are read.
+  static void TakeReading();
+  /// Waits until no table is being read, taking nothing in: for the end of a run.
+  static void StopReading();
   static void ClearLevelData(int index);
 
-  static const std::vector<Level>& getListLevel() { return _levelDataSO[kMain].levels; }
-  static const std::vector<Level>& getListChallengingLevel() {
-    return _levelDataSO[kChallenging].levels;
-  }
+  static const std::vector<Level>& getListLevel();
+  static const std::vector<Level>& getListChallengingLevel();
 
   /// Level `index` + 1, recoloured to the birds that the player has met, with its moves counted for
   /// the current mode.

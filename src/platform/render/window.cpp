@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <future>
 
 #include "platform/core/fault.h"
 #include "platform/render/sdl/events.h"
@@ -72,8 +73,7 @@ SDL_Renderer* OpenRenderer(SDL_Window* window, bool offscreen) {
   return renderer;
 }
 
-void SetIcon(SDL_Window* window, Picture icon) {
-  Bitmap bitmap = icon.GetArtwork()->Rasterise(kIconPixels / icon.Size().x);
+void SetIcon(SDL_Window* window, Bitmap bitmap) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       bitmap.pixels.data(), bitmap.width, bitmap.height, 32, bitmap.width * sizeof(std::uint32_t),
       SDL_PIXELFORMAT_ARGB8888);
@@ -114,6 +114,8 @@ struct Window::Backend {
   }
 
   bool offscreen;
+  /// Made beside the first frame, which has no need of it.
+  std::future<Bitmap> icon;
   Video video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> device;
@@ -122,7 +124,11 @@ struct Window::Backend {
 };
 
 Window::Window(const WindowOptions& options) : _backend(std::make_unique<Backend>(options)) {
-  if (options.icon) Guarded(SetIcon, _backend->window.get(), options.icon);
+  if (options.icon) {
+    _backend->icon = std::async(std::launch::async, [icon = options.icon] {
+      return icon.GetArtwork()->Rasterise(kIconPixels / icon.Size().x);
+    });
+  }
 }
 
 Window::~Window() { counters = {}; }
@@ -169,6 +175,10 @@ Color Window::ColorAt(Vec2 point) {
 }
 
 std::vector<WindowEvent> Window::TakeEvents() {
+  std::future<Bitmap>& icon = _backend->icon;
+  if (icon.valid() && icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    Guarded([&] { SetIcon(_backend->window.get(), icon.get()); });
+  }
   SDL_PumpEvents();
   int width = 0, height = 0;
   SDL_GetWindowSize(_backend->window.get(), &width, &height);

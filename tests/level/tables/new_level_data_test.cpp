@@ -16,10 +16,14 @@ using testing::ElementsAre;
 
 class LevelTables : public testing::Test {
  protected:
-  void Load(const std::string& mainCells, const std::string& challengeCells = "") {
+  void Write(const std::string& mainCells, const std::string& challengeCells = "") {
     _folder.Write("tables/levels.json", Table(mainCells));
     _folder.Write("tables/challenge_levels.json", Table(challengeCells));
     Content::SetOverlay(_folder.Path());
+  }
+
+  void Load(const std::string& mainCells, const std::string& challengeCells = "") {
+    Write(mainCells, challengeCells);
     NewLevelData::ReadLocalData();
   }
 
@@ -74,6 +78,32 @@ TEST_F(LevelTables, ATableThatCannotBePlayedStopsTheGameNamingFileAndRow) {
   EXPECT_THAT([&] { Load("0,1,0,1,1,0,1,0", "0,1,0,1,1,0,1,1"); },
               testing::ThrowsMessage<FatalError>(
                   testing::HasSubstr("tables/challenge_levels.json: row 1 cannot be played")));
+}
+
+TEST_F(LevelTables, TablesReadAsideAreTakenInWhenAskedOrFirstNeeded) {
+  Write("0,0,1,1,1,0,1,0", "0,11,0,11,11,0,11,0");
+  AppConfig::LevelDataLoaded = false;
+  NewLevelData::StartReading();
+  EXPECT_EQ(NewLevelData::getLevel(0)->TotalMoves, 5);
+  EXPECT_EQ(NewLevelData::GetChallengingLevel()->TotalMoves, 8);
+  EXPECT_TRUE(AppConfig::LevelDataLoaded);
+
+  AppConfig::LevelDataLoaded = false;
+  NewLevelData::StartReading();
+  NewLevelData::StopReading();
+  EXPECT_FALSE(AppConfig::LevelDataLoaded);
+  NewLevelData::TakeReading();
+  EXPECT_TRUE(AppConfig::LevelDataLoaded);
+  EXPECT_EQ(NewLevelData::getListLevel().size(), 1U);
+
+  // A table that cannot be played stops the game all the same, at the first call that needs it.
+  Write("0,1,0,1,1,0,1,1");
+  AppConfig::LevelDataLoaded = false;
+  NewLevelData::StartReading();
+  EXPECT_THAT([] { NewLevelData::getListLevel(); },
+              testing::ThrowsMessage<FatalError>(
+                  testing::HasSubstr("tables/levels.json: row 1 cannot be played")));
+  EXPECT_FALSE(AppConfig::LevelDataLoaded);
 }
 
 }  // namespace

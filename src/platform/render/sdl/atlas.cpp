@@ -8,8 +8,10 @@
 namespace roost {
 namespace {
 
-/// Large enough for a whole board's birds, branches and glyphs, which then take few batches.
-constexpr int kPageSize = 2048;
+/// Large enough for a whole board's birds, branches and glyphs, which then take few batches. Like
+/// the page of a picture of its own, it is no power of two: the OpenGL driver prepares its shaders
+/// apart for those, and the first frame would wait for both kinds.
+constexpr int kPageSize = 2032;
 constexpr int kLargestShared = 400;
 constexpr int kShelfStep = 16;
 

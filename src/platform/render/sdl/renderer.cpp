@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/render/sdl/warm_up.h"
+
 namespace roost {
 namespace {
 
@@ -78,6 +80,8 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport, int bufferAg
   // last frame of the old one, which has faded out by then.
   const bool holding = !_exact && _shownValid && gap > kTolerableGap;
   if (!holding && (_exact || gap > kTolerableGap)) patience = kLongWait;
+  // The driver prepares its shaders while the worker threads make the first pictures.
+  if (!std::exchange(_warmedUp, true)) WarmUp(_renderer);
   const bool collected = _cache.Collect(patience);
   if (collected) gap = Gather(list, canvas);
   if (holding && gap > kTolerableGap) {

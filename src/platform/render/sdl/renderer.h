@@ -121,6 +121,8 @@ class Renderer {
   std::deque<std::optional<std::vector<Rect>>> _history;
   std::vector<SDL_Rect> _changedPixels;
   bool _changedWhole = true;
+  /// The driver has prepared its shaders.
+  bool _warmedUp = false;
 };
 
 }  // namespace roost
