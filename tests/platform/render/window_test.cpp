@@ -179,6 +179,33 @@ TEST(Window, ASmallChangeRedrawsOnlyItsPartAndGivesTheSamePixels) {
   }
 }
 
+TEST(Window, ARedrawnPartDrawsAllThatReachesItsWholePixels) {
+  // Half a pixel a unit: a part's edge falls inside a pixel, and a still piece whose edge lies just
+  // beyond the part is still in that pixel. The cases put it at the part's edge and a little off.
+  for (const float gap : {0.F, 0.3F, 0.6F, 1.F, 1.4F, 1.9F}) {
+    const auto scene = [&](float top) {
+      DrawList list;
+      list.AddRect({}, kWholeCanvas, {0, 0, 1, 1});
+      list.AddRect({}, {{300, 1000}, {400, top}}, {0, 1, 0, 1});
+      // Above the moving square, by the margin that a redrawn part takes in and `gap` more.
+      list.AddRect({}, {{200, 1105 + gap}, {700, 1300}}, {1, 0, 0, 1});
+      return list;
+    };
+    Window window({.size = {540, 960}, .offscreen = true});
+    window.Draw(scene(1101));
+    window.Draw(scene(1100.6F));
+    Window fresh({.size = {540, 960}, .offscreen = true});
+    fresh.Draw(scene(1100.6F));
+    for (float y = 1100; y <= 1112; y += 1) {
+      for (const float x : {320.F, 350.F, 390.F}) {
+        const Color kept = window.ColorAt({x, y}), drawn = fresh.ColorAt({x, y});
+        EXPECT_EQ(std::tie(kept.r, kept.g, kept.b), std::tie(drawn.r, drawn.g, drawn.b))
+            << "gap " << gap << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(Window, SlowMotionIsDrawnAStepAtATimeAndAStillScreenNotAtAll) {
   // A window meant for the screen, on SDL's display that shows nothing.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);

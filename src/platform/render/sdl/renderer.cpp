@@ -117,7 +117,15 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport, int bufferAg
     _keptValid = false;
     DrawWhole(viewport);
   }
-  _shown = drawn;
+  // What was left out is not shown, so that the frame that draws it counts it as a change.
+  if (_appearingLeftOut) {
+    _shown.Clear();
+    for (const DrawItem& item : drawn.Items()) {
+      if (!IsAppearing(item)) _shown.Add(item);
+    }
+  } else {
+    _shown = drawn;
+  }
   _shownAt = viewport.toPixels;
   _shownValid = true;
   return true;
@@ -186,8 +194,12 @@ void Renderer::DrawRegions(std::span<const Rect> regions, const Viewport& viewpo
       SDL_SetRenderDrawColor(_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
       SDL_RenderFillRect(_renderer, &scissor);
     }
+    // The scissor takes in whole pixels, up to one beyond `region`, and a piece may colour pixels
+    // up to the margin beyond its outline: all that reaches into the scissor is drawn, or what
+    // lies under it would show through in a row at the edge.
+    const Rect reached = region.Grown(margin);
     for (const Piece& piece : _pieces) {
-      if (!piece.reach.Intersection(region).IsEmpty()) {
+      if (!piece.reach.Intersection(reached).IsEmpty()) {
         Append(piece, viewport.toPixels);
       }
     }
@@ -219,7 +231,7 @@ RenderCounters Renderer::Counted() const {
 float Renderer::Gather(const DrawList& list, const Rect& canvas) {
   const float canvasArea = canvas.Width() * canvas.Height();
   float gap = 0;
-  bool appearingMissing = false;
+  _appearingLeftOut = false;
   _missing = 0;
   _pieces.clear();
   _covered = false;
@@ -234,7 +246,7 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
     if (item.art && !sprite) {
       // Something on its way in is not waited for: it comes whole a frame later.
       if (!_exact && IsAppearing(item)) {
-        appearingMissing = true;
+        _appearingLeftOut = true;
       } else {
         gap = std::max(gap, reach.Width() * reach.Height() / canvasArea * item.paint.tint.a);
       }
@@ -262,7 +274,7 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
     _pieces.push_back({&item, sprite, outline, outline.Bounds(), share >= kLargePiece});
   }
   // A popup without its picture, or a label without its button, would show wrong.
-  if (appearingMissing)
+  if (_appearingLeftOut)
     std::erase_if(_pieces, [](const Piece& it) { return IsAppearing(*it.item); });
   return gap;
 }

@@ -123,6 +123,8 @@ class Renderer {
   bool _changedWhole = true;
   /// The driver has prepared its shaders.
   bool _warmedUp = false;
+  /// The latest gathering left out what is appearing, as a picture of it is still being made.
+  bool _appearingLeftOut = false;
 };
 
 }  // namespace roost
