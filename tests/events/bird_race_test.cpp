@@ -1,9 +1,9 @@
 #include <climits>
 
 #include "data/config/const.h"
+#include "data/player/player_data.h"
 #include "economy/quiet_home.h"
 #include "events/bird_race/data_bird_race_manager.h"
-#include "data/player/player_data.h"
 #include "events/bird_race/popup_bull_end.h"
 #include "events/bird_race/rank_bull_seye.h"
 #include "events/bird_race/time_bird_race.h"
@@ -183,15 +183,18 @@ TEST_F(BirdRaceEnd, AWinFindsThePlaceThatTheEndShowsAndPaysWithoutTheBoard) {
 
   ASSERT_TRUE(Play(game, kAfterTheEnd));
   AddRacers(temp.File("backend.db"), {5});
-  ASSERT_TRUE(Play(game,
-                   "until button IconBirdRace.OnClick\n press IconBirdRace.OnClick\n until button PopupBullSeye.OnClickCollect\n"
-                   " press PopupBullSeye.OnClickCollect\n until button PopupBullEnd.OnClickCollect\n"
-                   " wait 1\n expect text Your place has earned this bag"));
+  ASSERT_TRUE(
+      Play(game,
+           "until button IconBirdRace.OnClick\n press IconBirdRace.OnClick\n"
+           " until button PopupBullSeye.OnClickCollect\n"
+           " press PopupBullSeye.OnClickCollect\n until button PopupBullEnd.OnClickCollect\n"
+           " wait 1\n expect text Your place has earned this bag"));
   EXPECT_EQ(Race().MyPlace, 3);
   const int coins = PlayerData::TotalCoin.Get();
-  ASSERT_TRUE(Play(game,
-                   "press PopupBullEnd.OnClickCollect\n until button PopupClaimBirdRace.OnOpenChest\n"
-                   " press PopupClaimBirdRace.OnOpenChest\n until button PopupClaimBirdRace.Close"));
+  ASSERT_TRUE(
+      Play(game,
+           "press PopupBullEnd.OnClickCollect\n until button PopupClaimBirdRace.OnOpenChest\n"
+           " press PopupClaimBirdRace.OnOpenChest\n until button PopupClaimBirdRace.Close"));
   EXPECT_EQ(PlayerData::TotalCoin.Get(), coins + 500);
 }
 
@@ -216,8 +219,9 @@ TEST_F(BirdRaceEnd, APlaceThatWasNeverFoundEndsTheRaceWithoutAChest) {
   EXPECT_TRUE(Race().isCheckReward);
   EXPECT_EQ(Race().DartsLevels, 0);
   EXPECT_EQ(PlayerData::TotalCoin.Get(), coins);
-  ASSERT_TRUE(Play(game, "until button IconBirdRace.OnClick\n press IconBirdRace.OnClick\n"
-                               " until popup PopupPlayBullSeye"));
+  ASSERT_TRUE(Play(game,
+                   "until button IconBirdRace.OnClick\n press IconBirdRace.OnClick\n"
+                   " until popup PopupPlayBullSeye"));
 }
 
 TEST(EventTime, CountsDownInDaysAboveADayAndEndsEmpty) {
