@@ -159,6 +159,39 @@ TEST_F(BalloonRace, ProgressCountsOnlyOnceTheRaceHasOpenedAndEveryChangeIsSaved)
   EXPECT_EQ(Race().MilestoneWinStreak, 1);
 }
 
+TEST(BalloonRaceRules, AStoredRecordThatNoPlayMadeIsReadAsTheNearestThatPlayCould) {
+  const WinStreakSO track = SmallTrack();
+  struct Case {
+    const char* name;
+    UserDataBalloonRace stored;
+    int value;
+    int milestones;
+    int pending;
+  };
+  const Case cases[] = {
+      {"past a milestone it never counted", RaceAt(5, 1, 2), 5, 2, 2},
+      {"counting milestones above it", RaceAt(2, 3), 2, 1, 0},
+      {"above the top", RaceAt(250, 1), 100, 3, 0},
+      {"below the start, owing wins", RaceAt(-4, 1, -3), 0, 0, 0},
+  };
+  for (const Case& test : cases) {
+    UserDataBalloonRace race = test.stored;
+    EXPECT_TRUE(race.MakeSound(track)) << test.name;
+    EXPECT_EQ(race.CurrentValueWinStreak, test.value) << test.name;
+    EXPECT_EQ(race.MilestoneWinStreak, test.milestones) << test.name;
+    EXPECT_EQ(race.TempValueWinStreak, test.pending) << test.name;
+  }
+  UserDataBalloonRace burst = RaceAt(4, 2);
+  burst.TotalDieWinstreak = -7;
+  EXPECT_TRUE(burst.MakeSound(track));
+  EXPECT_EQ(burst.TotalDieWinstreak, -1);
+  // Every record that play makes, on a milestone, between two, fallen or at the top, stays.
+  for (UserDataBalloonRace race : {RaceAt(0, 0, 1), RaceAt(3, 2), RaceAt(4, 2, 9), RaceAt(6, 3)}) {
+    race.TotalDieWinstreak = -1;
+    EXPECT_FALSE(race.MakeSound(track)) << race.CurrentValueWinStreak;
+  }
+}
+
 TEST(BalloonRaceTrack, TheTableClimbsFromOneToAHundredWithOneKindOfRewardEachInAChest) {
   const WinStreakSO& table = WinStreakSO::Instance();
   ASSERT_GE(table.Count(), 12);
@@ -281,6 +314,33 @@ TEST(BalloonRaceClimb, PendingWinsThatTheRecordRefusesEndTheClimbAtOnce) {
     EXPECT_EQ(Race().TempValueWinStreak, 3);
     const DogBallonCtrol& bird = *track.GetNode().FindInChildren<DogBallonCtrol>();
     EXPECT_EQ(bird.CurrentState(), StateAnimSkyWard::IDLE);
+  }));
+}
+
+// A record whose milestone lags behind the bird once sent it down and stalled the climb.
+TEST(BalloonRaceClimb, PendingWinsOnARecordThatLagsBehindItsMilestonesClimbFromWhereTheBirdIs) {
+  const TempFolder data;
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver game({.data = data.Path()});
+    ASSERT_TRUE(
+        Play(game,
+             "pref save_tutorial {\"isUnlockSkyWard\":true}\n"
+             " pref data_balloon {\"CurrentValueWinStreak\":5,\"TempValueWinStreak\":2,"
+             "\"MilestoneWinStreak\":1,\"EndTime\":\"2025-03-08T00:00:00\"}\n"
+             " pref highest_level 9\n pref KEY_TUTORIAL_TASK 1\n until screen Home\n wait 1"));
+    EXPECT_EQ(Race().MilestoneWinStreak, 2);
+    std::vector<int> heights;
+    Engine::OnFrameStart().Subscribe([&] {
+      if (heights.empty() || heights.back() != Race().CurrentValueWinStreak) {
+        heights.push_back(Race().CurrentValueWinStreak);
+      }
+    });
+    Manager::Add(SkywardController::SKYWARD_SCENE_NAME);
+    ASSERT_TRUE(Play(game, "until screen Skyward\n wait 8"));
+    EXPECT_THAT(heights, ElementsAre(5, 6, 7));
+    EXPECT_EQ(Race().TempValueWinStreak, 0);
+    EXPECT_EQ(Race().MilestoneWinStreak, 3);
+    EXPECT_FALSE(PopupBalloonRace::Find()->IsMoving());
   }));
 }
 

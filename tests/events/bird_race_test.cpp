@@ -1,11 +1,17 @@
 #include <climits>
 
+#include "data/config/const.h"
+#include "data/player/player_data.h"
+#include "economy/quiet_home.h"
 #include "events/bird_race/data_bird_race_manager.h"
+#include "events/bird_race/popup_bull_end.h"
 #include "events/bird_race/rank_bull_seye.h"
 #include "events/bird_race/time_bird_race.h"
 #include "events/events_fixture.h"
 #include "events/icons/event_time.h"
+#include "platform/outside/backend/account_store.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/label.h"
 #include "support/play.h"
 #include "support/temp_folder.h"
 
@@ -127,6 +133,95 @@ TEST(BirdRaceChest, PaysInTheFrameOfTheTapAndNeverAgainAfterAKill) {
              "open PopupClaimBirdRace\n until button PopupClaimBirdRace.OnOpenChest\n"
              " press PopupClaimBirdRace.OnOpenChest\n wait 3\n expect pref TotalCoin 1600"));
   }));
+}
+
+/// Other players of the race, with their scores of the current week.
+void AddRacers(const std::string& backend, const std::vector<int>& scores) {
+  AccountStore others(backend);
+  for (int i = 0; i < std::ssize(scores); ++i) {
+    const std::string id = others.FindOrCreate(Format("racer{0}-{1}", i, scores[i]));
+    others.SetDisplayName(id, Format("Racer{0}#010101", scores[i]));
+    others.SetStatistic(id, Const::KEY_BULLSEYES, scores[i]);
+  }
+}
+
+/// Enters the race from the home screen and wins its first level, which scores 1. The level's
+/// booster lessons come first, and a new skin after.
+constexpr char kEnterAndWin[] =
+    "press IconBirdRace.OnClick\n until popup PopupPlayBullSeye\n wait 1\n"
+    " press PopupPlayBullSeye.OnClickPlay\n until screen Game\n"
+    " until button PopupLevelTarget.Close\n press PopupLevelTarget.Close\n"
+    " until button PopupBackBooster.OnClickContinue\n press PopupBackBooster.OnClickContinue\n"
+    " until button PopupHintBooster.OnClickContinue\n press PopupHintBooster.OnClickContinue\n"
+    " wait 1\n solve\n solve\n"
+    " until popup PopupWinBirdRace\n wait 1\n press PopupWinBirdRace.Close\n"
+    " until button PopupWin.OnClickHome\n press PopupWin.OnClickHome\n"
+    " until button PopupFreeUnlockNewSkin.Close\n press PopupFreeUnlockNewSkin.Close\n"
+    " until screen Home\n wait 2";
+/// Past the race's end, on the Monday after, whose gift comes first.
+constexpr char kAfterTheEnd[] =
+    "clock 460000\n until popup PopupGiftAway\n press PopupGiftAway.GetFree\n wait 3";
+
+class BirdRaceEnd : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play(game, R"(pref save_tutorial {"isUnlockBirdRace":true})"));
+    ReachQuietHome(game, 20);
+  }
+
+  TempFolder temp;
+  Driver game{{.backend = temp.File("backend.db")}};
+};
+
+// The player never opens the board: the win itself finds the place. After the end the backend's
+// board is the next week's, where the player stands after a newcomer, and must not count.
+TEST_F(BirdRaceEnd, AWinFindsThePlaceThatTheEndShowsAndPaysWithoutTheBoard) {
+  AddRacers(temp.File("backend.db"), {50, 30, 20});
+  ASSERT_TRUE(Play(game, kEnterAndWin));
+  EXPECT_EQ(Race().DartsLevels, 1);
+  EXPECT_EQ(Race().MyPlace, 3);
+
+  ASSERT_TRUE(Play(game, kAfterTheEnd));
+  AddRacers(temp.File("backend.db"), {5});
+  ASSERT_TRUE(
+      Play(game,
+           "until button IconBirdRace.OnClick\n press IconBirdRace.OnClick\n"
+           " until button PopupBullSeye.OnClickCollect\n"
+           " press PopupBullSeye.OnClickCollect\n until button PopupBullEnd.OnClickCollect\n"
+           " wait 1\n expect text Your place has earned this bag"));
+  EXPECT_EQ(Race().MyPlace, 3);
+  const int coins = PlayerData::TotalCoin.Get();
+  ASSERT_TRUE(
+      Play(game,
+           "press PopupBullEnd.OnClickCollect\n until button PopupClaimBirdRace.OnOpenChest\n"
+           " press PopupClaimBirdRace.OnOpenChest\n until button PopupClaimBirdRace.Close"));
+  EXPECT_EQ(PlayerData::TotalCoin.Get(), coins + 500);
+}
+
+// With the backend failing all week the place is never found: the end says so, shows no number,
+// opens no empty chest, and closes the race so that the next one can start.
+TEST_F(BirdRaceEnd, APlaceThatWasNeverFoundEndsTheRaceWithoutAChest) {
+  AddRacers(temp.File("backend.db"), {50});
+  ASSERT_TRUE(Play(game, std::string("service backend fail\n ") + kEnterAndWin));
+  EXPECT_EQ(Race().DartsLevels, 1);
+  EXPECT_EQ(Race().MyPlace, -1);
+
+  ASSERT_TRUE(Play(game, std::string("service backend ok\n ") + kAfterTheEnd));
+  const int coins = PlayerData::TotalCoin.Get();
+  ASSERT_TRUE(Play(game,
+                   "until button IconBirdRace.OnClick\n press IconBirdRace.OnClick\n"
+                   " until button PopupBullEnd.OnClickCollect\n wait 1\n"
+                   " expect text could not be found\n expect text OK"));
+  EXPECT_EQ(PopupBullEnd::Instance().GetNode().Find("ratingText")->Get<Label>()->Text(), "Rank");
+  ASSERT_TRUE(Play(game, "press PopupBullEnd.OnClickCollect\n wait 2"));
+  EXPECT_THAT(game.Execute("state")["popups"].ToString(),
+              testing::Not(testing::HasSubstr("PopupClaimBirdRace")));
+  EXPECT_TRUE(Race().isCheckReward);
+  EXPECT_EQ(Race().DartsLevels, 0);
+  EXPECT_EQ(PlayerData::TotalCoin.Get(), coins);
+  ASSERT_TRUE(Play(game,
+                   "until button IconBirdRace.OnClick\n press IconBirdRace.OnClick\n"
+                   " until popup PopupPlayBullSeye"));
 }
 
 TEST(EventTime, CountsDownInDaysAboveADayAndEndsEmpty) {

@@ -79,7 +79,7 @@ inline const OpenEvent kOpenEvents[] = {
        SaveRecord(DataBalloonRaceManager::KEY_DATA_BALLOON,
                   UserDataBalloonRace{.CurrentValueWinStreak = 5,
                                       .TempValueWinStreak = 2,
-                                      .MilestoneWinStreak = 1,
+                                      .MilestoneWinStreak = 2,
                                       .EndTime = DateTime(2023, 12, 25)});
      }},
     {"save-the-birds, its chest a few birds short",

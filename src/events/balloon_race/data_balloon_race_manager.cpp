@@ -3,7 +3,10 @@
 #include "data/hub/data_manager.h"
 #include "events/balloon_race/win_streak_so.h"
 #include "framework/action_event.h"
+#include "platform/core/format.h"
+#include "platform/core/log.h"
 #include "platform/layout/binder.h"
+#include "platform/storage/prefs.h"
 #include "platform/storage/stored_record.h"
 
 namespace roost {
@@ -86,11 +89,17 @@ void DataBalloonRaceManager::ResetEventData() {
 }
 
 // A record that won't parse has been kept aside by now; like a first run, it gives a race that
-// waits for its window to be started.
+// waits for its window to be started. One that parses but makes no sense is read as the nearest
+// that does.
 void DataBalloonRaceManager::Init() {
   if (std::optional<roost::UserDataBalloonRace> stored =
           LoadRecord<roost::UserDataBalloonRace>(KEY_DATA_BALLOON)) {
     UserDataBalloonRace = *stored;
+    const std::string text = Prefs::GetString(KEY_DATA_BALLOON);
+    if (UserDataBalloonRace.MakeSound(Table())) {
+      Log::Error(Format("The balloon race's record {0} made no sense; it is read as {1}", text,
+                        ToJson(UserDataBalloonRace).ToString()));
+    }
     return ResetEventData();
   }
   UserDataBalloonRace = {};

@@ -84,4 +84,21 @@ void UserDataBalloonRace::FillRewards(const WinStreakSO& table) {
   for (int row = 0; row < table.Count(); ++row) DataReceivedReward.try_emplace(row, false);
 }
 
+// The track climbs to the next milestone only, and counts it in the frame that reaches it, so a
+// record from play always counts exactly the milestones at or below the bird. One that counts
+// fewer would send the bird down to a milestone it has passed, and then stall there.
+bool UserDataBalloonRace::MakeSound(const WinStreakSO& table) {
+  const UserDataBalloonRace stored = *this;
+  CurrentValueWinStreak = std::clamp(CurrentValueWinStreak, 0, kTopValue);
+  int passed = 0;
+  while (passed < table.Count() && table.MileStoneOf(passed) <= CurrentValueWinStreak) ++passed;
+  MilestoneWinStreak = passed;
+  TempValueWinStreak = std::max(TempValueWinStreak, 0);
+  TotalDieWinstreak = std::clamp(TotalDieWinstreak, kFallCounter + 1, kFullBalloons);
+  return CurrentValueWinStreak != stored.CurrentValueWinStreak ||
+         MilestoneWinStreak != stored.MilestoneWinStreak ||
+         TempValueWinStreak != stored.TempValueWinStreak ||
+         TotalDieWinstreak != stored.TotalDieWinstreak;
+}
+
 }  // namespace roost

@@ -53,6 +53,10 @@ struct UserDataBalloonRace {
   bool ResetEventData(const WinStreakSO& table);
   /// Gives every row of the table an entry.
   void FillRewards(const WinStreakSO& table);
+  /// Brings a stored record that no play could have made to the nearest one that play could: the
+  /// bird keeps its height on the track, the milestones are those it has passed, and pending wins
+  /// and balloons stay within their range. Tells whether anything changed.
+  bool MakeSound(const WinStreakSO& table);
 
   JSON_MEMBERS(DataReceivedReward, CurrentValueWinStreak, TotalDieWinstreak, TempValueWinStreak,
                MilestoneWinStreak, BreakBall, EndTime)

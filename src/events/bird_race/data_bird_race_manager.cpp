@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "data/config/const.h"
 #include "framework/action_event.h"
+#include "online/backend/play_fab_manager.h"
 #include "platform/layout/binder.h"
+#include "platform/outside/backend/backend.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/stored_record.h"
 
@@ -89,6 +92,22 @@ void DataBirdRaceManager::Save() { SaveRecord(BIRD_RACE, UserDataBirdRace); }
 void DataBirdRaceManager::ResetData() {
   Prefs::Delete(BIRD_RACE);
   Init();
+}
+
+// The answer comes a frame later at the soonest, by when the race may have ended; and a player
+// whose score never reached the backend is not on its board, only after everyone who is.
+void DataBirdRaceManager::FindMyPlace() {
+  const auto running = [] {
+    const roost::UserDataBirdRace& race = UserDataBirdRace;
+    return race.isCheckClickPlay && race.DartsLevels > 0 && !race.IsOverTime();
+  };
+  if (!running() || !PlayFabManager::CanSend()) return;
+  Backend::GetOwnBoardEntry(
+      Const::KEY_BULLSEYES, BoardScope::Everybody,
+      [running](const BoardEntry& own) {
+        if (running() && own.value > 0) ActionEvent::OnGetMyPlace(own.position);
+      },
+      PlayFabManager::OnError);
 }
 
 }  // namespace roost

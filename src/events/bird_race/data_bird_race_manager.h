@@ -46,6 +46,10 @@ class DataBirdRaceManager : public Component {
   static void Save();
   /// A fresh race, ending next Monday.
   static void ResetData();
+  /// Asks the backend where the player stands among the race's players, and keeps the place, as
+  /// the board does. Only while a race that the player has scored in runs: the backend starts a
+  /// new board when it ends. A request that fails keeps the place last found.
+  static void FindMyPlace();
 
  private:
   void OnCreate() override;

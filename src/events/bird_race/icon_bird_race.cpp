@@ -63,6 +63,9 @@ void IconBirdRace::OnFirstActive() {
     clock->DisplayTime(DataBirdRaceManager::UserDataBirdRace._endTime);
   }
   DisplayNoti();
+  // Others climb past the player between wins; each visit home catches up, or tries again after
+  // a request that failed, so that the race's end knows the place without the board.
+  DataBirdRaceManager::FindMyPlace();
 }
 
 void IconBirdRace::DisplayNoti() {

@@ -7,6 +7,7 @@
 #include "framework/action_event.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 namespace roost {
 namespace {
@@ -25,6 +26,8 @@ void PopupBullEnd::Bind(Binder& bind) {
   bind.Field("iconRankingObj", _iconRankingObj);
   bind.Field("bag", _bag);
   bind.Field("ranking", _ranking);
+  bind.Field("describe", _describe);
+  bind.Field("collectText", _collectText);
   bind.Field("iconBag", _iconBag);
   bind.Field("iconRanking", _iconRanking);
   bind.Field("time", _time);
@@ -41,6 +44,9 @@ void PopupBullEnd::Show() {
 void PopupBullEnd::ShowOwnRow() {
   const UserDataBirdRace& race = DataBirdRaceManager::UserDataBirdRace;
   const int place = race.MyPlace;
+  const bool known = place >= 0;
+  _describe->SetKey(known ? "txt_event_br_end_describe" : "txt_event_br_end_no_place");
+  _collectText->SetKey(known ? "txt_event_br_collect" : "txt_ok");
   _myEventRating->InitBullSeyes(RankBullSeye::Own(place, race.DartsLevels));
   const BullSeyeData* band = BullSeyeDataSO::Instance().BandOf(place);
   _myEventRating->InitDataChest(band ? band->RewardBullSeye : RewardVipPassList{});
@@ -59,10 +65,23 @@ void PopupBullEnd::ShowOwnRow() {
 // Once the chest has been opened there is nothing more to collect, however often this is tapped.
 void PopupBullEnd::OnClickCollect() {
   if (!DataBirdRaceManager::UserDataBirdRace.GetCheckEnd()) return Close();
+  if (DataBirdRaceManager::UserDataBirdRace.MyPlace < 0) {
+    EndWithoutPlace();
+    return Close();
+  }
   Hide([] {
     ActionEvent::OnSetLayerCanvas(kHomeButtonsOrder);
     PopupClaimBirdRace::Instance().Show();
   });
+}
+
+// As the chest's closing does, in one frame, so that a kill leaves the race either ended or closed.
+void PopupBullEnd::EndWithoutPlace() {
+  ActionEvent::OnSetCheckReward(true);
+  DataBirdRaceManager::UserDataBirdRace.DartsLevels = 0;
+  DataBirdRaceManager::Save();
+  ActionEvent::OnSetCheckClickPlay(false);
+  ActionEvent::OnSetCheckShowPopup(true);
 }
 
 void PopupBullEnd::Close() {

@@ -9,6 +9,7 @@ namespace roost {
 
 class EventTime;
 class Image;
+class Label;
 class RatingBullSeye;
 
 /// The end of the bird race: the player's final place, its bag and badge, and the way to the
@@ -23,12 +24,17 @@ class PopupBullEnd : public SingletonPopup<PopupBullEnd> {
  private:
   void Bind(Binder& bind) override;
   void ShowOwnRow();
+  /// Closes a race whose place the backend never gave: there is no chest to open, and a guessed
+  /// place would pay what was not earned.
+  static void EndWithoutPlace();
 
   Ref<RatingBullSeye> _myEventRating;
   Ref<Node> _profileEndEvent;
   Ref<Node> _iconRankingObj;
   Ref<Image> _bag;
   Ref<Image> _ranking;
+  Ref<Label> _describe;
+  Ref<Label> _collectText;
   std::vector<Picture> _iconBag;
   std::vector<Picture> _iconRanking;
   Ref<EventTime> _time;

@@ -107,16 +107,20 @@ void PopupBullSeye::SpawnRows() {
     row.SetIconBag(BullSeyeDataSO::BagOf(entry.Place));
     ratings.emplace_back(row);
   }
-  // The place is kept only once the own row has arrived: before that the client holds none.
-  if (!board.myID.empty()) ActionEvent::OnGetMyPlace(board.myPlace);
+  // The place is kept only once the own row has arrived: before that the client holds none. Once
+  // the race is over the backend's board is the next race's, and the place is the one last kept.
+  if (!board.myID.empty() && !DataBirdRaceManager::UserDataBirdRace.IsOverTime()) {
+    ActionEvent::OnGetMyPlace(board.myPlace);
+  }
 }
 
 void PopupBullSeye::ShowOwnRow() {
   const BullSeyesControlerDataSever& board = BullSeyesControlerDataSever::Instance();
-  const int place =
-      board.myID.empty() ? DataBirdRaceManager::UserDataBirdRace.MyPlace : board.myPlace;
-  int score = DataBirdRaceManager::UserDataBirdRace.DartsLevels;
-  if (!board.myScore.empty()) ParseValue(board.myScore, score);
+  const UserDataBirdRace& race = DataBirdRaceManager::UserDataBirdRace;
+  const bool fromBoard = !board.myID.empty() && !race.IsOverTime();
+  const int place = fromBoard ? board.myPlace : race.MyPlace;
+  int score = race.DartsLevels;
+  if (fromBoard && !board.myScore.empty()) ParseValue(board.myScore, score);
   _myRating->SetActive(true);
   _myRating->InitBullSeyes(RankBullSeye::Own(place, score));
   _myRating->SlideUp();

@@ -29,6 +29,8 @@ void PopupWinBirdRace::Show() {
   race.UpdateDartsLevels(points);
   DataBirdRaceManager::Save();
   BullSeyesControlerDataSever::SendDataBullSeye(race.DartsLevels);
+  // Asked after the score, which the backend takes first, so the place counts this win.
+  DataBirdRaceManager::FindMyPlace();
   RewardGain::AddEventRewardCollect({REWARDEVENT::Bird_Race, points});
   SoundManager::Instance().HandlePopupOpen();
 }

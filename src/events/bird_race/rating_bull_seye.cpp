@@ -55,7 +55,9 @@ void RatingBullSeye::InitBullSeyes(const RankBullSeye& rank) {
   } else if (!isCheckTextPlace) {
     _ratingText->color = _placeColor;
   }
-  _chestObj->SetActive(rank.Rating <= kLastPlaceWithChest);
+  // A rating of 0 or less is a place that is not known: no number, and no chest.
+  _chestObj->SetActive(rank.Rating >= 1 && rank.Rating <= kLastPlaceWithChest);
+  if (rank.Rating < 1) _ratingText->SetText(GameLanguage::Get("txt_rank"));
   if (rank.Score <= 0) {
     _scoreText->SetText("0");
     _ratingText->SetText(GameLanguage::Get("txt_rank"));
