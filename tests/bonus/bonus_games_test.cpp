@@ -22,6 +22,7 @@
 #include "framework/popups/popup_manager.h"
 #include "platform/core/format.h"
 #include "platform/engine.h"
+#include "platform/scene/draw_order.h"
 #include "platform/scene/stage.h"
 #include "platform/storage/prefs.h"
 #include "support/kill_points.h"
@@ -313,6 +314,32 @@ TEST(BirdTrios, IsPlayedToItsEndByTapsAndPaysOnce) {
   ASSERT_NO_FATAL_FAILURE(PickEveryTrio(game));
   EXPECT_TRUE(trios->Birds().empty());
   EXPECT_GT(CollectAtHome(game), 0);
+}
+
+TEST(BirdTrios, GivesEveryWaitingBirdATouchTargetOfItsOwnOnTheScreen) {
+  // The kit's touch size; a little less in each direction, so that only the edges are shared.
+  constexpr float kReach = 144 / 2.0F - 1;
+  Driver game;
+  ASSERT_TRUE(Arrive(game));
+  ASSERT_TRUE(Enter(game, "PopupTripleMath"));
+  ASSERT_TRUE(Play(game, "wait 2"));
+  const DrawOrder order;
+  const Rect screen{{}, Stage::CanvasSize()};
+  const std::vector<BirdTripleMatchController*> birds = PickableBirds(*TripleMatchmanager::Find());
+  ASSERT_EQ(birds.size(), 27U);
+  for (BirdTripleMatchController* bird : birds) {
+    const Node* collider = bird->GetNode().Find("collider");
+    ASSERT_TRUE(collider);
+    const Vec2 centre = collider->WorldRect().Center();
+    for (const Vec2 offset : {Vec2{0, 0}, Vec2{-kReach, -kReach}, Vec2{kReach, -kReach},
+                              Vec2{-kReach, kReach}, Vec2{kReach, kReach}}) {
+      const Vec2 point = centre + offset;
+      EXPECT_TRUE(screen.Contains(point)) << point.x << " " << point.y;
+      const PlacedSurface* hit = order.HitAt(point);
+      EXPECT_TRUE(hit && hit->surface->GetNode().IsWithin(bird->GetNode()))
+          << "a tap at " << point.x << " " << point.y << " misses its bird";
+    }
+  }
 }
 
 TEST(BirdTrios, AFullRowSendsBackTheBirdsPickedAfterTheFourthAndPlayGoesOn) {
