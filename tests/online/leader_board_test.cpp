@@ -17,6 +17,7 @@ using testing::Not;
 
 constexpr char kRankTab[] = "press ButtonHomeSystem.OnClickButton 4\n wait 4";
 constexpr char kPlayTab[] = "press ButtonHomeSystem.OnClickButton 2";
+constexpr char kMoreToCome[] = "More players will show here as they join.";
 
 class LeaderBoard : public testing::Test {
  protected:
@@ -69,6 +70,7 @@ TEST_F(LeaderBoard, RanksEverybodyOnThePodiumAndInTheList) {
   EXPECT_EQ(fourth.Find("ratingText")->Get<Label>()->Text(), "4");
   EXPECT_FALSE(fourth.Find("iconRating_Image")->IsActive());
   EXPECT_THAT(Texts(), HasSubstr("Lv.80"));
+  EXPECT_THAT(Texts(), Not(HasSubstr(kMoreToCome)));
 
   ASSERT_TRUE(Play(game, "press PopupLeaderBoard.OnClickWeekly\n wait 1"));
   EXPECT_THAT(Ranks(), ElementsAre("1 Bird1 9", "2 Bird5 4", "3 Bird0 3", "4 Bird4 2", "5 Bird2 1",
@@ -94,6 +96,16 @@ TEST_F(LeaderBoard, WithoutTheBoardsSaysSoAndGoesBackToPlay) {
   EXPECT_THAT(Texts(), HasSubstr("Something went wrong"));
   EXPECT_FALSE(PopupLeaderBoard::Instance().IsActive());
   EXPECT_THAT(Texts(), Not(HasSubstr("Leaderboard")));
+}
+
+TEST_F(LeaderBoard, SaysThatMorePlayersWillComeWhileNoneStandsBelowThePodium) {
+  AddOthers({{80, 3}, {60, 9}});
+  ReachQuietHome(game, 25);
+  ASSERT_TRUE(Play(game, kRankTab));
+  ASSERT_EQ(Ranks().size(), 3);
+  EXPECT_THAT(Texts(), HasSubstr(kMoreToCome));
+  ASSERT_TRUE(Play(game, "press PopupLeaderBoard.OnClickWeekly\n wait 1"));
+  EXPECT_THAT(Texts(), HasSubstr(kMoreToCome));
 }
 
 TEST_F(LeaderBoard, ATabLeftWhileWaitingLoadsAgainAtItsNextShowing) {

@@ -44,6 +44,7 @@ void PopupLeaderBoard::Bind(Binder& bind) {
   bind.Field("myRating", _myRating);
   bind.Field("topRating", _topRating);
   bind.Field("loopListView", _loopListView);
+  bind.Field("emptyList", _emptyList);
   bind.Field("tabButtonObj", _tabButtonObj);
   bind.Field("loading", _loading);
   bind.Field("profile", _profile);
@@ -116,6 +117,7 @@ void PopupLeaderBoard::HideLoading() {
 void PopupLeaderBoard::SpawnInLoopListView(int index) {
   LoopListView& view = *_loopListView.at(index);
   const int count = std::max(CountOf(index) - kPodium, 0);
+  if (index < std::ssize(_emptyList)) _emptyList[index]->SetActive(count == 0);
   // A later showing finds the list made, and has it read the new rows.
   if (view.IsInited()) return view.SetListItemCount(count);
   view.InitListView(

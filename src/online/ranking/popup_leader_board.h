@@ -55,6 +55,8 @@ class PopupLeaderBoard : public SingletonComponent<PopupLeaderBoard> {
   Ref<Rating> _myRating;
   Ref<TopRating> _topRating;
   std::vector<Ref<LoopListView>> _loopListView;
+  /// A board's word that more players will come, shown while it has no rows below the podium.
+  std::vector<Ref<Node>> _emptyList;
   /// The face of each tab button that shows it chosen.
   std::vector<Ref<Node>> _tabButtonObj;
   Ref<Node> _loading;
