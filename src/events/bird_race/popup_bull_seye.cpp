@@ -30,6 +30,7 @@ void PopupBullSeye::Bind(Binder& bind) {
   bind.Field("popupTut", _popupTut);
   bind.Field("lostWinStreak", _lostWinStreak);
   bind.Field("collectButton", _collectButton);
+  bind.Field("emptyList", _emptyList);
   bind.Field("time", _time);
   bind.Handler("Close", &PopupBullSeye::Close);
   bind.Handler("OnClickTut", &PopupBullSeye::OnClickTut);
@@ -99,6 +100,7 @@ void PopupBullSeye::Build() {
 void PopupBullSeye::SpawnRows() {
   const BullSeyesControlerDataSever& board = BullSeyesControlerDataSever::Instance();
   const BullSeyeDataSO& bands = BullSeyeDataSO::Instance();
+  _emptyList->SetActive(board.customDataPlayFab.size() <= 1);
   for (const CustomDataPlayerPlayFab& entry : board.customDataPlayFab) {
     auto& row = _rattingPrefab.Instantiate<RatingBullSeye>(*_transPrefab);
     row.InitBullSeyes(RankBullSeye::Of(entry));

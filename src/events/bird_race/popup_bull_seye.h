@@ -39,6 +39,8 @@ class PopupBullSeye : public SingletonPopup<PopupBullSeye> {
   Ref<Node> _popupTut;
   Ref<Node> _lostWinStreak;
   Ref<Node> _collectButton;
+  /// Says that more racers will come, while the board holds no one but the player.
+  Ref<Node> _emptyList;
   Ref<EventTime> _time;
 
   bool _canShowRanking = false;
