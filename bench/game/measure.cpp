@@ -304,9 +304,8 @@ void Idle(Driver& game) {
   const int idleDrawn = meter.drawn, idleFrames = static_cast<int>(meter.whole.size());
   const double idleMedian = Percentile(meter.whole, 0.5);
   const double idleRegions = Percentile(meter.regions, 0.5);
-  const double idleRedrawn =
-      std::accumulate(meter.redrawn.begin(), meter.redrawn.end(), 0.0) /
-      std::max<std::size_t>(meter.redrawn.size(), 1);
+  const double idleRedrawn = std::accumulate(meter.redrawn.begin(), meter.redrawn.end(), 0.0) /
+                             std::max<std::size_t>(meter.redrawn.size(), 1);
   meter.countRegions = false;
   const std::string popups = game.Execute("state")["popups"].ToString();
 
