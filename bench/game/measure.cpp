@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <numeric>
 #include <optional>
 #include <thread>
 
@@ -29,6 +30,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/json.h"
 #include "platform/engine.h"
+#include "platform/render/changed_area.h"
 #include "platform/render/window.h"
 #include "platform/scene/draw_order.h"
 #include "platform/scene/screens.h"
@@ -97,11 +99,17 @@ class FrameMeter {
   double lastListed = 0;
   int mostBatches = 0;
   int drawn = 0;
+  /// Of each frame, the rectangles that an exact window draws again, and the share of the canvas
+  /// that they cover.
+  std::vector<double> regions, redrawn;
   /// Only one frame in so many is drawn.
   int stride = 1;
   /// Keeps to 60 frames a second, so that background work gets the time it would in play.
   bool paced = false;
   bool againstBare = false;
+  /// Matching each list against the one before costs time of its own, so only the idle home
+  /// screen asks for `regions` and `redrawn`.
+  bool countRegions = false;
   /// Called with each frame's whole time.
   std::function<void(double)> onFrame;
   /// Where the next frame is timed from, when work done before it belongs to it: a popup that the
@@ -109,7 +117,7 @@ class FrameMeter {
   std::optional<Clock::time_point> since;
 
   void Clear() {
-    own = update = listing = gathering = whole = engineWhole = bare = {};
+    own = update = listing = gathering = whole = engineWhole = bare = regions = redrawn = {};
     mostBatches = drawn = 0;
   }
   /// What the window showed after the latest frame.
@@ -126,6 +134,12 @@ class FrameMeter {
     order.DrawAhead(_ahead);
     const double listed = MillisecondsSince(_start);
     lastListed = listed;
+    if (countRegions) {
+      const ChangedArea changes(_shown, _list, {{}, kReferenceCanvas});
+      regions.push_back(static_cast<double>(changes.Regions().size()));
+      redrawn.push_back(changes.Share());
+      _shown = _list;
+    }
 
     std::optional<Clock::time_point> firstBatch;
     BareFrame::Listen([&] {
@@ -170,6 +184,7 @@ class FrameMeter {
   Window _window{{.size = kReferenceCanvas}};
   DrawList _list;
   DrawList _ahead;
+  DrawList _shown;
   Clock::time_point _start;
 };
 
@@ -278,6 +293,7 @@ void Idle(Driver& game) {
   game.Execute("pref highest_level " + std::to_string(idleLevel));
   FrameMeter meter(game);
   meter.paced = true;
+  meter.countRegions = true;
   game.Execute("until loaded");
   CloseGreetings(game);
   game.Wait(kSettleSeconds);
@@ -287,6 +303,10 @@ void Idle(Driver& game) {
   const double idle = (CpuMilliseconds() - cpu) / meter.whole.size();
   const int idleDrawn = meter.drawn, idleFrames = static_cast<int>(meter.whole.size());
   const double idleMedian = Percentile(meter.whole, 0.5);
+  const double idleRegions = Percentile(meter.regions, 0.5);
+  const double idleRedrawn = std::accumulate(meter.redrawn.begin(), meter.redrawn.end(), 0.0) /
+                             std::max<std::size_t>(meter.redrawn.size(), 1);
+  meter.countRegions = false;
   const std::string popups = game.Execute("state")["popups"].ToString();
 
   game.Execute(kFullestLevel);
@@ -298,8 +318,10 @@ void Idle(Driver& game) {
   const double board = (CpuMilliseconds() - cpu) / meter.whole.size();
   std::printf(
       "idle home screen at level %d, %s: %.2f ms of processor time a frame, %.3f of a frame of "
-      "the fullest board (%.1f ms) (aim: a tenth); %d of %d frames drawn, median frame %.2f ms\n",
-      idleLevel, popups.c_str(), idle, idle / board, board, idleDrawn, idleFrames, idleMedian);
+      "the fullest board (%.1f ms) (aim: a tenth); %d of %d frames drawn, median frame %.2f ms; "
+      "a median %.0f rectangles a frame drawn again, on average %.1f%% of the canvas\n",
+      idleLevel, popups.c_str(), idle, idle / board, board, idleDrawn, idleFrames, idleMedian,
+      idleRegions, idleRedrawn * 100);
 }
 
 void Board(Driver& game) {

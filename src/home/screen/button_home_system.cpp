@@ -8,6 +8,7 @@
 #include "home/screen/ui_home_manager.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/group.h"
 #include "services/ads/iaa_manager.h"
 
 namespace roost {
@@ -33,6 +34,7 @@ ROOST_COMPONENT(ButtonHomeSystem);
 void ButtonHomeSystem::Bind(Binder& bind) {
   bind.Field("buttons", _buttons);
   bind.Field("popupMain", _popupMain);
+  bind.Field("scenery", _scenery);
   bind.Field("barCanvas", _barCanvas);
   bind.Field("delayTime", _delayTime);
   bind.Field("barWidth", _barWidth);
@@ -122,6 +124,7 @@ void ButtonHomeSystem::OnShowPoupup(ButtonType type) {
 void ButtonHomeSystem::DisplayPopup(ButtonType type) {
   Panel(std::exchange(_currentIndexPopup, type)).SetActive(false);
   Panel(type).SetActive(true);
+  _scenery->alpha = type == ButtonType::Play ? 1 : 0;
 }
 
 void ButtonHomeSystem::SetLayerCanvas(int order) { _barCanvas->order = order; }

@@ -8,6 +8,7 @@
 namespace roost {
 
 class Canvas;
+class Group;
 class HomeButton;
 
 /// The home screen's bottom bar: it keeps one of the five tabs chosen, and shows that tab's panel
@@ -39,6 +40,9 @@ class ButtonHomeSystem : public Component {
   /// Both in the order of `ButtonType`.
   std::vector<Ref<HomeButton>> _buttons;
   std::vector<Ref<Node>> _popupMain;
+  /// Shows only beneath the home panel: every other panel is opaque and fills the screen, and the
+  /// scenery's falling leaves and stirring residents would be drawn again under it for nothing.
+  Ref<Group> _scenery;
   Ref<Canvas> _barCanvas;
   float _delayTime = 0;
   /// The width of the bar that the tabs share, and the gap between two of them.

@@ -10,6 +10,8 @@
 #include "home/collection/bird_skin_manager.h"
 #include "home/screen/home_button.h"
 #include "home/screen/ui_home_manager.h"
+#include "platform/render/changed_area.h"
+#include "platform/scene/draw_order.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
 #include "platform/storage/prefs.h"
@@ -121,6 +123,31 @@ TEST(HomeTabs, SwapThePanelsExceptDuringATutorial) {
   ASSERT_TRUE(Play(game, "press ButtonHomeSystem.OnClickButton 2\n wait 1.5"));
   EXPECT_EQ(GlobalSetting::CurrentPopup, POPUP::HOME);
   EXPECT_TRUE(Play(game, "press HomeManager.OnPlayGame\n until screen Game"));
+}
+
+/// What the whole screen draws now.
+DrawList ListNow() {
+  DrawList list;
+  DrawOrder().Draw(list);
+  return list;
+}
+
+bool ChangesOver(Driver& game, double seconds) {
+  const DrawList before = ListNow();
+  return Play(game, Format("wait {0}", seconds)) &&
+         !ChangedArea(before, ListNow(), {{}, Stage::CanvasSize()}).Regions().empty();
+}
+
+TEST(HomeTabs, AnOpaquePanelLeavesTheSceneryBeneathItUndrawn) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, 7));
+  // The pointer at the collection's tab moves above every panel.
+  UIHomeManager::Instance().HandleMyBirdHand(false);
+  ASSERT_TRUE(ChangesOver(game, 1)) << "leaves fall and the residents stir";
+  ASSERT_TRUE(Play(game, "press ButtonHomeSystem.OnClickButton 0\n wait 1"));
+  EXPECT_FALSE(ChangesOver(game, 1));
+  ASSERT_TRUE(Play(game, "press ButtonHomeSystem.OnClickButton 2\n wait 1.5"));
+  EXPECT_TRUE(ChangesOver(game, 1));
 }
 
 TEST(HomeTabs, FitTheBarSideBySideAndStandInItsMiddle) {
