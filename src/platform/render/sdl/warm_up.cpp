@@ -6,6 +6,13 @@
 #include "platform/render/sdl/atlas.h"
 
 namespace roost {
+namespace {
+
+/// The software driver prepares part of its vertex path again at its fifth draw, whatever that
+/// draw holds: without the specks after the first two, the first frame would wait for it.
+constexpr int kDrawsPrepared = 5;
+
+}  // namespace
 
 void WarmUp(SDL_Renderer* renderer) {
   // Like every page of the atlas, its sides are no power of two, for which the driver would
@@ -23,10 +30,13 @@ void WarmUp(SDL_Renderer* renderer) {
   constexpr SDL_Color kClear{0, 0, 0, 0};
   const std::array<SDL_Vertex, 3> speck = {
       {{{0, 0}, kClear, {0, 0}}, {{kReach, 0}, kClear, {1, 0}}, {{0, kReach}, kClear, {0, 1}}}};
-  for (const SDL_BlendMode mode : {PremultipliedBlend(), SDL_BLENDMODE_NONE}) {
-    SDL_SetTextureBlendMode(texture.get(), mode);
+  // Blended and solid, then blended again, as most of a frame is.
+  const std::array<SDL_BlendMode, 2> modes = {PremultipliedBlend(), SDL_BLENDMODE_NONE};
+  for (int draw = 0; draw < kDrawsPrepared; ++draw) {
+    SDL_SetTextureBlendMode(texture.get(), modes[draw == 1 ? 1 : 0]);
     SDL_RenderGeometry(renderer, texture.get(), speck.data(), speck.size(), nullptr, 0);
-    // The driver prepares a shader when it is handed the triangles, not when they are queued.
+    // The driver prepares what it needs when it is handed the triangles, not when they are
+    // queued.
     SDL_RenderFlush(renderer);
   }
 }
