@@ -8,8 +8,8 @@
 namespace roost {
 namespace {
 
-/// The software driver prepares part of its vertex path again at its fifth draw, whatever that
-/// draw holds: without the specks after the first two, the first frame would wait for it.
+/// The software driver prepares more code at its fifth draw, whatever that draw holds: without the
+/// specks after the first two, the first frame would wait for it.
 constexpr int kDrawsPrepared = 5;
 
 }  // namespace
