@@ -9,6 +9,7 @@
 #include "platform/launch_options.h"
 #include "platform/outside/backend/backend.h"
 #include "platform/outside/network.h"
+#include "platform/render/text/paragraph.h"
 #include "platform/render/window.h"
 #include "platform/scene/stage.h"
 #include "platform/storage/data_folder.h"
@@ -22,6 +23,8 @@ void Play(const LaunchOptions& options) {
   if (!options.language.empty()) Device::SetLanguage(options.language);
   Network::SetReachable(!options.offline);
   Backend::UseFile(options.backend);
+  // Found while the window opens.
+  Paragraph::PrepareFonts();
 
   const DataFolder folder(options.data);
   Window window({.title = "Roost", .size = options.size, .icon = Picture::Load("brand/icon")});

@@ -35,6 +35,10 @@ constexpr float kMostDrift = 0.5F;
 /// last.
 constexpr std::size_t kRemembered = 4;
 
+/// The software driver prepares more code at its fifth draw, whatever that draw holds: without
+/// the specks after the first, the first frame would wait for it.
+constexpr int kDrawsPrepared = 5;
+
 /// A piece still growing and fading in, as a popup does in its first frames, is appearing.
 constexpr float kAppearingScale = 0.99F;
 
@@ -81,7 +85,13 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport, int bufferAg
   const bool holding = !_exact && _shownValid && gap > kTolerableGap;
   if (!holding && (_exact || gap > kTolerableGap)) patience = kLongWait;
   // The driver prepares its shaders while the worker threads make the first pictures.
-  if (!std::exchange(_warmedUp, true)) WarmUp(_renderer);
+  if (!std::exchange(_warmedUp, true)) {
+    WarmUp(_renderer, PremultipliedBlend(), kDrawsPrepared);
+    if (_exact) WarmUp(_renderer, SDL_BLENDMODE_NONE);
+    _solidReady = _exact;
+  } else if (!std::exchange(_solidReady, true)) {
+    WarmUp(_renderer, SDL_BLENDMODE_NONE);
+  }
   const bool collected = _cache.Collect(patience);
   if (collected) gap = Gather(list, canvas);
   if (holding && gap > kTolerableGap) {
@@ -323,7 +333,10 @@ void Renderer::Append(const Piece& piece, const Affine& toPixels) {
 void Renderer::Flush() {
   for (std::size_t i = 0; i < _batchCount; ++i) {
     Batch& batch = _batches[i];
-    const SDL_BlendMode mode = batch.blending ? PremultipliedBlend() : SDL_BLENDMODE_NONE;
+    // Blending what is opaque gives the same pixels, but for a few at the seams of a picture
+    // that is a little short of opaque there.
+    const SDL_BlendMode mode =
+        batch.blending || !_solidReady ? PremultipliedBlend() : SDL_BLENDMODE_NONE;
     if (batch.texture) {
       SDL_SetTextureBlendMode(batch.texture, mode);
     } else {

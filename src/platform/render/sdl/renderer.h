@@ -121,8 +121,12 @@ class Renderer {
   std::deque<std::optional<std::vector<Rect>>> _history;
   std::vector<SDL_Rect> _changedPixels;
   bool _changedWhole = true;
-  /// The driver has prepared its shaders.
+  /// The driver has prepared its shader for blended pictures.
   bool _warmedUp = false;
+  /// And the one for solid pictures. A window that need not be exact shows its first frame
+  /// without it, all blended, and has it prepared at the next frame: the first frame is the
+  /// sooner for that.
+  bool _solidReady = false;
   /// The latest gathering left out what is appearing, as a picture of it is still being made.
   bool _appearingLeftOut = false;
 };

@@ -113,6 +113,8 @@ PangoAttrList* KeepingWordsWhole(PangoAttrList* list, std::string_view text,
 
 }  // namespace
 
+void Paragraph::PrepareFonts() { Context(); }
+
 Paragraph::Paragraph(std::span<const TextRun> runs, const TextStyle& style)
     : _runs(runs),
       _style(style),

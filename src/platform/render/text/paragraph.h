@@ -15,6 +15,10 @@ class Paragraph {
  public:
   Paragraph(std::span<const TextRun> runs, const TextStyle& style);
 
+  /// Starts looking for the fonts, which the font library does on a thread of its own, so that
+  /// the first text waits less or not at all. Called early on the thread that lays out texts.
+  static void PrepareFonts();
+
   /// Breaks the text into lines of at most `width` at `fontSize`, or only at its own line breaks
   /// for a width of 0. Returns the size that it then takes.
   Vec2 Break(float fontSize, float width, bool withinWords = false);
