@@ -217,6 +217,9 @@ TEST(Window, ManyChangedPartsAreDrawnInOnePassWithTheSameBytes) {
     // Two faint bars that cross: their parts overlap, where a pixel drawn twice would blend twice.
     list.AddRect({.alpha = 0.5}, {{100, 700 + step}, {1000, 730 + step}}, {1, 0, 0, 1});
     list.AddRect({.alpha = 0.5}, {{500 + step, 200}, {530 + step, 1700}}, {0, 1, 0, 1});
+    // What a widening clip uncovers in the same place: its outline is cut again.
+    list.AddRect({.clip = {{0, 300}, {400 + step * 20, 600}}}, {{100, 300}, {700, 600}},
+                 {0, 1, 1, 1});
     // A flock spread out, so that each bird is a part of its own, with glows over the birds.
     for (int i = 0; i < 8; ++i) {
       const Vec2 at{60 + static_cast<float>(i % 4) * 250 + step,
@@ -230,7 +233,12 @@ TEST(Window, ManyChangedPartsAreDrawnInOnePassWithTheSameBytes) {
   // part through a scissor of its own.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Window window({.size = {540, 960}});
-  window.Draw(scene(0));
+  // Such a window waits only a little for pictures, and a busy machine may take longer.
+  for (int frame = 0; frame == 0 || (Window::Counters().missing > 0 && frame < 500); ++frame) {
+    window.Draw(scene(0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(Window::Counters().missing, 0);
   window.Draw(scene(7.3F));
   const RenderCounters partly = Window::Counters();
   unsetenv("SDL_VIDEODRIVER");

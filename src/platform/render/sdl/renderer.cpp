@@ -84,12 +84,12 @@ int CutCorners(std::array<SDL_Vertex, kMostCutCorners>& corners, int count, floa
     if (fromDepth * toDepth < 0 && kept < kMostCutCorners) {
       // An edge is cut from the same end whichever triangle it belongs to, so that neighbours
       // meet at the same point and leave no gap between them.
-      const bool forward = std::tie(from.position.x, from.position.y) <
-                           std::tie(to.position.x, to.position.y);
+      const bool forward =
+          std::tie(from.position.x, from.position.y) < std::tie(to.position.x, to.position.y);
       const SDL_Vertex& a = forward ? from : to;
       const SDL_Vertex& b = forward ? to : from;
       const float t = (limit - along(a)) / (along(b) - along(a));
-      const auto lerp = [t](float from, float to) { return from + (to - from) * t; };
+      const auto lerp = [t](float start, float end) { return start + (end - start) * t; };
       SDL_Vertex crossing = a;
       crossing.position = {lerp(a.position.x, b.position.x), lerp(a.position.y, b.position.y)};
       (kAcrossX ? crossing.position.x : crossing.position.y) = limit;
@@ -243,9 +243,9 @@ void Renderer::DrawRegions(std::span<const Rect> regions, const Viewport& viewpo
   const Affine toCanvas = viewport.toPixels.Inverse();
   _regionReach.clear();
   for (const SDL_Rect& it : _changedPixels) {
-    _regionReach.push_back(toCanvas.Bounds(Rect{
-        {static_cast<float>(it.x), static_cast<float>(it.y)},
-        {static_cast<float>(it.x + it.w), static_cast<float>(it.y + it.h)}}));
+    _regionReach.push_back(
+        toCanvas.Bounds(Rect{{static_cast<float>(it.x), static_cast<float>(it.y)},
+                             {static_cast<float>(it.x + it.w), static_cast<float>(it.y + it.h)}}));
   }
   // A piece may colour pixels up to the margin beyond its outline, so all that reaches that far
   // into a region is drawn in it.
@@ -306,7 +306,8 @@ void Renderer::Fill(const SDL_Rect& pixels, const Rect& reach) {
   batch.reach.push_back(reach);
   const int first = static_cast<int>(batch.vertices.size());
   const float left = static_cast<float>(pixels.x), top = static_cast<float>(pixels.y);
-  const float right = left + static_cast<float>(pixels.w), bottom = top + static_cast<float>(pixels.h);
+  const float right = left + static_cast<float>(pixels.w),
+              bottom = top + static_cast<float>(pixels.h);
   for (const SDL_FPoint corner : {SDL_FPoint{left, top}, SDL_FPoint{right, top},
                                   SDL_FPoint{right, bottom}, SDL_FPoint{left, bottom}}) {
     batch.vertices.push_back({corner, kBarColor, {0, 0}});
@@ -341,10 +342,22 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
   _missing = 0;
   _pieces.clear();
   _covered = false;
-  for (const DrawItem& item : list.Items()) {
-    const Rect clip = item.clip.Intersection(canvas);
-    Polygon outline(item.corners);
-    const Rect reach = ReachOf(item, canvas);
+  if (canvas != _cutsCanvas) _cuts.clear();
+  _cutsCanvas = canvas;
+  const std::span<const DrawItem> items = list.Items();
+  if (_cuts.size() < items.size()) _cuts.resize(items.size());
+  for (std::size_t place = 0; place < items.size(); ++place) {
+    const DrawItem& item = items[place];
+    Cut& cut = _cuts[place];
+    if (!cut.placed || cut.corners != item.corners || cut.toCanvas != item.toCanvas ||
+        cut.clip != item.clip) {
+      cut = {.placed = true,
+             .corners = item.corners,
+             .toCanvas = item.toCanvas,
+             .clip = item.clip,
+             .reach = ReachOf(item, canvas)};
+    }
+    const Rect& reach = cut.reach;
     // What is scaled to nothing is about to appear, and so is worth rasterising.
     if (!(reach.Width() >= 0 && reach.Height() >= 0)) continue;
 
@@ -360,24 +373,34 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
       continue;
     }
     if (reach.IsEmpty() || (sprite && !sprite->page)) continue;
-    if (sprite) outline.Clip(sprite->area);
-    outline.Transform(item.toCanvas);
-    outline.Clip(clip);
+    // The cut outline is made again only when the part of the artwork that the sprite holds moved.
+    const Rect area = sprite ? sprite->area : kNoClip;
+    if (!cut.outline || cut.area != area) {
+      Polygon outline(item.corners);
+      if (sprite) outline.Clip(sprite->area);
+      outline.Transform(item.toCanvas);
+      outline.Clip(item.clip.Intersection(canvas));
+      cut.area = area;
+      cut.outline.emplace(outline);
+      cut.size = outline.count >= 3 ? outline.Area() : 0;
+      cut.bounds = outline.Bounds();
+    }
+    const Polygon& outline = *cut.outline;
     if (outline.count < 3) continue;
 
-    if (sprite && !sprite->page->shared && outline.Area() >= kBackdropShare * canvasArea) {
+    if (sprite && !sprite->page->shared && cut.size >= kBackdropShare * canvasArea) {
       sprite->page->backdrop = true;
     }
     const bool opaque =
         item.paint.tint.a >= 1 && item.paint.blend == Blend::Normal && (!sprite || sprite->opaque);
-    const float share = opaque ? outline.Area() / canvasArea : 0;
+    const float share = opaque ? cut.size / canvasArea : 0;
     if (share >= kWholeCanvas) {
       _pieces.clear();
       _covered = true;
       gap = 0;
       _missing = 0;
     }
-    _pieces.push_back({&item, sprite, outline, outline.Bounds(), share >= kLargePiece});
+    _pieces.push_back({&item, sprite, outline, cut.bounds, share >= kLargePiece});
   }
   // A popup without its picture, or a label without its button, would show wrong.
   if (_appearingLeftOut)
@@ -403,8 +426,8 @@ Renderer::Batch& Renderer::BatchFor(SDL_Texture* texture, bool blending, const R
 void Renderer::Append(const Piece& piece, const Affine& toPixels, const SDL_Rect* region,
                       const Rect& regionReach) {
   const Rect reach = region ? piece.reach.Intersection(regionReach) : piece.reach;
-  Batch& batch = BatchFor(piece.sprite ? piece.sprite->page->texture.get() : nullptr,
-                          !piece.solid, reach);
+  Batch& batch =
+      BatchFor(piece.sprite ? piece.sprite->page->texture.get() : nullptr, !piece.solid, reach);
   batch.reach.push_back(reach);
 
   const SDL_Color color = VertexColor(piece.item->paint);
@@ -422,10 +445,10 @@ void Renderer::Append(const Piece& piece, const Affine& toPixels, const SDL_Rect
     left = std::min(left, corners[i].position.x), right = std::max(right, corners[i].position.x);
     top = std::min(top, corners[i].position.y), bottom = std::max(bottom, corners[i].position.y);
   }
-  const bool inside = !region || (left >= static_cast<float>(region->x) &&
-                                  top >= static_cast<float>(region->y) &&
-                                  right <= static_cast<float>(region->x + region->w) &&
-                                  bottom <= static_cast<float>(region->y + region->h));
+  const bool inside =
+      !region || (left >= static_cast<float>(region->x) && top >= static_cast<float>(region->y) &&
+                  right <= static_cast<float>(region->x + region->w) &&
+                  bottom <= static_cast<float>(region->y + region->h));
   const auto addFan = [&batch](std::span<const SDL_Vertex> fan) {
     const int first = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), fan.begin(), fan.end());
