@@ -425,11 +425,6 @@ Renderer::Batch& Renderer::BatchFor(SDL_Texture* texture, bool blending, const R
 
 void Renderer::Append(const Piece& piece, const Affine& toPixels, const SDL_Rect* region,
                       const Rect& regionReach) {
-  const Rect reach = region ? piece.reach.Intersection(regionReach) : piece.reach;
-  Batch& batch =
-      BatchFor(piece.sprite ? piece.sprite->page->texture.get() : nullptr, !piece.solid, reach);
-  batch.reach.push_back(reach);
-
   const SDL_Color color = VertexColor(piece.item->paint);
   const Affine toTexture =
       piece.sprite ? piece.sprite->toTexture * piece.item->toCanvas.Inverse() : Affine{};
@@ -449,6 +444,26 @@ void Renderer::Append(const Piece& piece, const Affine& toPixels, const SDL_Rect
       !region || (left >= static_cast<float>(region->x) && top >= static_cast<float>(region->y) &&
                   right <= static_cast<float>(region->x + region->w) &&
                   bottom <= static_cast<float>(region->y + region->h));
+  // Each triangle of the fan is cut on its own, so that the texture is spread over what is left of
+  // it just as over the whole triangle.
+  constexpr int kMostTriangles = std::tuple_size_v<decltype(Polygon::points)> - 2;
+  std::array<std::array<SDL_Vertex, kMostCutCorners>, kMostTriangles> cuts;
+  std::array<int, kMostTriangles> cutCorners{};
+  if (!inside) {
+    bool any = false;
+    for (int i = 2; i < piece.outline.count; ++i) {
+      cuts[i - 2] = {corners[0], corners[i - 1], corners[i]};
+      cutCorners[i - 2] = CutToPixels(cuts[i - 2], 3, *region);
+      any = any || cutCorners[i - 2] > 0;
+    }
+    // What only comes near the region joins no batch, so that it keeps none apart.
+    if (!any) return;
+  }
+
+  const Rect reach = region ? piece.reach.Intersection(regionReach) : piece.reach;
+  Batch& batch =
+      BatchFor(piece.sprite ? piece.sprite->page->texture.get() : nullptr, !piece.solid, reach);
+  batch.reach.push_back(reach);
   const auto addFan = [&batch](std::span<const SDL_Vertex> fan) {
     const int first = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), fan.begin(), fan.end());
@@ -462,12 +477,7 @@ void Renderer::Append(const Piece& piece, const Affine& toPixels, const SDL_Rect
     addFan(std::span(corners).first(piece.outline.count));
     return;
   }
-  // Each triangle of the fan is cut on its own, so that the texture is spread over what is left of
-  // it just as over the whole triangle.
-  for (int i = 2; i < piece.outline.count; ++i) {
-    std::array<SDL_Vertex, kMostCutCorners> cut{corners[0], corners[i - 1], corners[i]};
-    addFan(std::span(cut).first(CutToPixels(cut, 3, *region)));
-  }
+  for (int i = 0; i + 2 < piece.outline.count; ++i) addFan(std::span(cuts[i]).first(cutCorners[i]));
 }
 
 void Renderer::Flush() {
