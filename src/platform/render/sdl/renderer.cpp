@@ -342,22 +342,10 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
   _missing = 0;
   _pieces.clear();
   _covered = false;
-  if (canvas != _cutsCanvas) _cuts.clear();
-  _cutsCanvas = canvas;
-  const std::span<const DrawItem> items = list.Items();
-  if (_cuts.size() < items.size()) _cuts.resize(items.size());
-  for (std::size_t place = 0; place < items.size(); ++place) {
-    const DrawItem& item = items[place];
-    Cut& cut = _cuts[place];
-    if (!cut.placed || cut.corners != item.corners || cut.toCanvas != item.toCanvas ||
-        cut.clip != item.clip) {
-      cut = {.placed = true,
-             .corners = item.corners,
-             .toCanvas = item.toCanvas,
-             .clip = item.clip,
-             .reach = ReachOf(item, canvas)};
-    }
-    const Rect& reach = cut.reach;
+  for (const DrawItem& item : list.Items()) {
+    const Rect clip = item.clip.Intersection(canvas);
+    Polygon outline(item.corners);
+    const Rect reach = ReachOf(item, canvas);
     // What is scaled to nothing is about to appear, and so is worth rasterising.
     if (!(reach.Width() >= 0 && reach.Height() >= 0)) continue;
 
@@ -373,34 +361,24 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
       continue;
     }
     if (reach.IsEmpty() || (sprite && !sprite->page)) continue;
-    // The cut outline is made again only when the part of the artwork that the sprite holds moved.
-    const Rect area = sprite ? sprite->area : kNoClip;
-    if (!cut.outline || cut.area != area) {
-      Polygon outline(item.corners);
-      if (sprite) outline.Clip(sprite->area);
-      outline.Transform(item.toCanvas);
-      outline.Clip(item.clip.Intersection(canvas));
-      cut.area = area;
-      cut.outline.emplace(outline);
-      cut.size = outline.count >= 3 ? outline.Area() : 0;
-      cut.bounds = outline.Bounds();
-    }
-    const Polygon& outline = *cut.outline;
+    if (sprite) outline.Clip(sprite->area);
+    outline.Transform(item.toCanvas);
+    outline.Clip(clip);
     if (outline.count < 3) continue;
 
-    if (sprite && !sprite->page->shared && cut.size >= kBackdropShare * canvasArea) {
+    if (sprite && !sprite->page->shared && outline.Area() >= kBackdropShare * canvasArea) {
       sprite->page->backdrop = true;
     }
     const bool opaque =
         item.paint.tint.a >= 1 && item.paint.blend == Blend::Normal && (!sprite || sprite->opaque);
-    const float share = opaque ? cut.size / canvasArea : 0;
+    const float share = opaque ? outline.Area() / canvasArea : 0;
     if (share >= kWholeCanvas) {
       _pieces.clear();
       _covered = true;
       gap = 0;
       _missing = 0;
     }
-    _pieces.push_back({&item, sprite, outline, cut.bounds, share >= kLargePiece});
+    _pieces.push_back({&item, sprite, outline, outline.Bounds(), share >= kLargePiece});
   }
   // A popup without its picture, or a label without its button, would show wrong.
   if (_appearingLeftOut)

@@ -68,23 +68,6 @@ class Renderer {
     bool solid;
   };
 
-  /// Where an item of the latest list gathered landed, by its place in the list, and the outline
-  /// that it was cut to: most of a list lands where it did the frame before, and keeps them.
-  struct Cut {
-    bool placed = false;
-    std::array<Vec2, 4> corners;
-    Affine toCanvas;
-    Rect clip;
-    /// `ReachOf` the item.
-    Rect reach;
-    /// The part of the artwork that the outline was cut to; `kNoClip` for plain colour.
-    Rect area;
-    std::optional<Polygon> outline;
-    /// The area of `outline`, and its bounds.
-    float size = 0;
-    Rect bounds;
-  };
-
   /// The triangles of one texture and blend, and where on the canvas they lie.
   struct Batch {
     SDL_Texture* texture;
@@ -129,9 +112,6 @@ class Renderer {
   SpriteCache _cache;
   bool _exact;
   std::vector<Piece> _pieces;
-  /// Of the latest list gathered on `_cutsCanvas`.
-  std::vector<Cut> _cuts;
-  Rect _cutsCanvas;
   bool _covered = false;
   int _missing = 0;
   /// Reused from frame to frame; only the first `_batchCount` are this frame's.
