@@ -217,7 +217,7 @@ TEST(Window, ManyChangedPartsAreDrawnInOnePassWithTheSameBytes) {
     // Two faint bars that cross: their parts overlap, where a pixel drawn twice would blend twice.
     list.AddRect({.alpha = 0.5}, {{100, 700 + step}, {1000, 730 + step}}, {1, 0, 0, 1});
     list.AddRect({.alpha = 0.5}, {{500 + step, 200}, {530 + step, 1700}}, {0, 1, 0, 1});
-    // What a widening clip uncovers in the same place: its outline is cut again.
+    // What a widening clip uncovers of a rectangle that stays where it is.
     list.AddRect({.clip = {{0, 300}, {400 + step * 20, 600}}}, {{100, 300}, {700, 600}},
                  {0, 1, 1, 1});
     // A flock spread out, so that each bird is a part of its own, with glows over the birds.
@@ -233,6 +233,7 @@ TEST(Window, ManyChangedPartsAreDrawnInOnePassWithTheSameBytes) {
   // part through a scissor of its own.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Window window({.size = {540, 960}});
+  unsetenv("SDL_VIDEODRIVER");
   // Such a window waits only a little for pictures, and a busy machine may take longer.
   for (int frame = 0; frame == 0 || (Window::Counters().missing > 0 && frame < 500); ++frame) {
     window.Draw(scene(0));
@@ -241,7 +242,6 @@ TEST(Window, ManyChangedPartsAreDrawnInOnePassWithTheSameBytes) {
   ASSERT_EQ(Window::Counters().missing, 0);
   window.Draw(scene(7.3F));
   const RenderCounters partly = Window::Counters();
-  unsetenv("SDL_VIDEODRIVER");
   Window fresh({.size = {540, 960}, .offscreen = true});
   fresh.Draw(scene(7.3F));
   // A dozen parts take no more batches than the whole.
