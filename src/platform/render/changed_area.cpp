@@ -6,9 +6,10 @@
 namespace roost {
 namespace {
 
-/// Each pass over the list costs the gathering again, so more regions than this are merged.
+/// Every piece is tested against every region, and cut where it crosses one, so more regions than
+/// this are merged.
 constexpr std::size_t kMostRegions = 24;
-/// What one more pass costs, as the area that it could fill instead, in square canvas units.
+/// What one more region costs, as the area that it could fill instead, in square canvas units.
 constexpr float kPassArea = 64 * 64;
 /// How far ahead an item is looked for in the other list when the two part.
 constexpr std::size_t kLookAhead = 16;
@@ -99,8 +100,8 @@ void ChangedArea::Add(const DrawItem& item) {
 void ChangedArea::Add(Rect rect) {
   // What covers no area draws nothing.
   if (!(rect.Width() > 0 && rect.Height() > 0)) return;
-  // Two regions are drawn as one when their union fills less than they would apart, their
-  // overlap twice and with a pass more.
+  // Two regions are drawn as one when their union fills less than they would apart, with the
+  // cost of one more region.
   const auto waste = [&](const Rect& region) {
     return AreaOf(Union(region, rect)) - AreaOf(region) - AreaOf(rect) - kPassArea;
   };

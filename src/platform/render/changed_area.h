@@ -11,8 +11,8 @@ namespace roost {
 ///
 /// The lists are matched item by item, in order, allowing for items that appear or go. A pixel
 /// that no unmatched item of either list reaches is covered by the same items in the same order in
-/// both, and so keeps its colour. Changes are merged where one pass over their union costs less
-/// than a pass over each, so that redrawing costs a few passes over little more than what changed.
+/// both, and so keeps its colour. Changes are merged where drawing their union costs less than
+/// drawing each, so that redrawing covers little more than what changed, in a few regions.
 class ChangedArea {
  public:
   /// Between what `before` drew and what `after` will draw, within `canvas`. It stops looking once

@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include "platform/core/fault.h"
@@ -204,6 +207,53 @@ TEST(Window, ARedrawnPartDrawsAllThatReachesItsWholePixels) {
       }
     }
   }
+}
+
+TEST(Window, ManyChangedPartsAreDrawnInOnePassWithTheSameBytes) {
+  const Picture bird = Picture::Load("birds/red#body");
+  const auto scene = [&](float step) {
+    DrawList list;
+    list.AddRect({}, kWholeCanvas, {0, 0, 1, 1});
+    // Two faint bars that cross: their parts overlap, where a pixel drawn twice would blend twice.
+    list.AddRect({.alpha = 0.5}, {{100, 700 + step}, {1000, 730 + step}}, {1, 0, 0, 1});
+    list.AddRect({.alpha = 0.5}, {{500 + step, 200}, {530 + step, 1700}}, {0, 1, 0, 1});
+    // What a widening clip uncovers of a rectangle that stays where it is.
+    list.AddRect({.clip = {{0, 300}, {400 + step * 20, 600}}}, {{100, 300}, {700, 600}},
+                 {0, 1, 1, 1});
+    // A flock spread out, so that each bird is a part of its own, with glows over the birds.
+    for (int i = 0; i < 8; ++i) {
+      const Vec2 at{60 + static_cast<float>(i % 4) * 250 + step,
+                    1000 + static_cast<float>(i / 4) * 400 - step};
+      list.AddPicture({}, bird, {at, at + Vec2{120, 120}});
+      list.AddRect({.alpha = 0.7F}, {at + Vec2{60, 60}, at + Vec2{160, 160}}, {1, 1, 0, 1});
+    }
+    return list;
+  };
+  // A window meant for the screen, on SDL's display that shows nothing: an exact one draws each
+  // part through a scissor of its own.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Window window({.size = {540, 960}});
+  unsetenv("SDL_VIDEODRIVER");
+  // Such a window waits only a little for pictures, and a busy machine may take longer.
+  for (int frame = 0; frame == 0 || (Window::Counters().missing > 0 && frame < 500); ++frame) {
+    window.Draw(scene(0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(Window::Counters().missing, 0);
+  window.Draw(scene(7.3F));
+  const RenderCounters partly = Window::Counters();
+  Window fresh({.size = {540, 960}, .offscreen = true});
+  fresh.Draw(scene(7.3F));
+  // A dozen parts take no more batches than the whole.
+  EXPECT_LE(partly.batches, Window::Counters().batches);
+
+  const auto bytes = [](Window& it, const std::string& name) {
+    const std::string path = ::testing::TempDir() + name;
+    it.SavePng(path);
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  EXPECT_TRUE(bytes(window, "partly.png") == bytes(fresh, "fresh.png"));
 }
 
 TEST(Window, SlowMotionIsDrawnAStepAtATimeAndAStillScreenNotAtAll) {

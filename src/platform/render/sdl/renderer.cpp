@@ -1,5 +1,9 @@
 #include "platform/render/sdl/renderer.h"
 
+#include <array>
+#include <cmath>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 #include "platform/render/sdl/warm_up.h"
@@ -60,6 +64,55 @@ SDL_Color VertexColor(const Paint& paint) {
   };
   const auto [r, g, b, a] = paint.tint;
   return {byte(r * a), byte(g * a), byte(b * a), byte(paint.blend == Blend::Add ? 0 : a)};
+}
+
+/// A triangle cut by the four sides of a rectangle has at most this many corners.
+constexpr int kMostCutCorners = 7;
+
+/// Keeps the side of the line x = `limit`, or y = `limit` when not `kAcrossX`, that `direction`
+/// (1 or -1) points to, of the first `count` of `corners`; returns how many are left.
+template <bool kAcrossX>
+int CutCorners(std::array<SDL_Vertex, kMostCutCorners>& corners, int count, float limit,
+               float direction) {
+  const auto along = [](const SDL_Vertex& corner) {
+    return kAcrossX ? corner.position.x : corner.position.y;
+  };
+  const std::array<SDL_Vertex, kMostCutCorners> whole = corners;
+  int kept = 0;
+  for (int i = 0; i < count; ++i) {
+    const SDL_Vertex& from = whole[i];
+    const SDL_Vertex& to = whole[i + 1 < count ? i + 1 : 0];
+    const float fromDepth = (along(from) - limit) * direction;
+    const float toDepth = (along(to) - limit) * direction;
+    if (fromDepth >= 0 && kept < kMostCutCorners) corners[kept++] = from;
+    if (fromDepth * toDepth < 0 && kept < kMostCutCorners) {
+      // An edge is cut from the same end whichever triangle it belongs to, so that neighbours
+      // meet at the same point and leave no gap between them.
+      const bool forward =
+          std::tie(from.position.x, from.position.y) < std::tie(to.position.x, to.position.y);
+      const SDL_Vertex& a = forward ? from : to;
+      const SDL_Vertex& b = forward ? to : from;
+      const float t = (limit - along(a)) / (along(b) - along(a));
+      const auto lerp = [t](float start, float end) { return start + (end - start) * t; };
+      SDL_Vertex crossing = a;
+      crossing.position = {lerp(a.position.x, b.position.x), lerp(a.position.y, b.position.y)};
+      (kAcrossX ? crossing.position.x : crossing.position.y) = limit;
+      crossing.tex_coord = {lerp(a.tex_coord.x, b.tex_coord.x), lerp(a.tex_coord.y, b.tex_coord.y)};
+      corners[kept++] = crossing;
+    }
+  }
+  return kept;
+}
+
+/// Cuts the first `count` of `corners`, in pixels, to what lies inside `pixels`. The texture
+/// follows the cut, so that a pixel inside is given what it would be given by the whole.
+int CutToPixels(std::array<SDL_Vertex, kMostCutCorners>& corners, int count,
+                const SDL_Rect& pixels) {
+  count = CutCorners<true>(corners, count, static_cast<float>(pixels.x), 1);
+  count = CutCorners<true>(corners, count, static_cast<float>(pixels.x + pixels.w), -1);
+  count = CutCorners<false>(corners, count, static_cast<float>(pixels.y), 1);
+  count = CutCorners<false>(corners, count, static_cast<float>(pixels.y + pixels.h), -1);
+  return count >= 3 ? count : 0;
 }
 
 }  // namespace
@@ -191,31 +244,85 @@ void Renderer::DrawChanges(const ChangedArea& changes, const Viewport& viewport)
 void Renderer::DrawRegions(std::span<const Rect> regions, const Viewport& viewport) {
   const Vec2 margin = Vec2{1, 1} * (kPixelMargin / viewport.pixelsPerUnit);
   for (const Rect& changed : regions) {
-    const Rect region = changed.Grown(margin);
-    const Rect pixels = viewport.toPixels.Bounds(region);
-    const SDL_Rect scissor{static_cast<int>(std::floor(pixels.min.x)),
-                           static_cast<int>(std::floor(pixels.min.y)),
-                           static_cast<int>(std::ceil(pixels.max.x) - std::floor(pixels.min.x)),
-                           static_cast<int>(std::ceil(pixels.max.y) - std::floor(pixels.min.y))};
-    _changedPixels.push_back(scissor);
-    SDL_RenderSetClipRect(_renderer, &scissor);
-    if (!_covered) {
-      SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-      SDL_RenderFillRect(_renderer, &scissor);
-    }
-    // The scissor takes in whole pixels, up to one beyond `region`, and a piece may colour pixels
-    // up to the margin beyond its outline: all that reaches into the scissor is drawn, or what
-    // lies under it would show through in a row at the edge.
-    const Rect reached = region.Grown(margin);
-    for (const Piece& piece : _pieces) {
-      if (!piece.reach.Intersection(reached).IsEmpty()) {
-        Append(piece, viewport.toPixels);
-      }
-    }
-    Flush();
+    const Rect pixels = viewport.toPixels.Bounds(changed.Grown(margin));
+    AddDisjoint({static_cast<int>(std::floor(pixels.min.x)),
+                 static_cast<int>(std::floor(pixels.min.y)),
+                 static_cast<int>(std::ceil(pixels.max.x) - std::floor(pixels.min.x)),
+                 static_cast<int>(std::ceil(pixels.max.y) - std::floor(pixels.min.y))});
   }
-  SDL_RenderSetClipRect(_renderer, nullptr);
+  const Affine toCanvas = viewport.toPixels.Inverse();
+  _regionReach.clear();
+  for (const SDL_Rect& it : _changedPixels) {
+    _regionReach.push_back(
+        toCanvas.Bounds(Rect{{static_cast<float>(it.x), static_cast<float>(it.y)},
+                             {static_cast<float>(it.x + it.w), static_cast<float>(it.y + it.h)}}));
+  }
+  // A piece may colour pixels up to the margin beyond its outline, so all that reaches that far
+  // into a region is drawn in it.
+  const auto reaches = [&](const Piece& piece, std::size_t region) {
+    return !piece.reach.Grown(margin).Intersection(_regionReach[region]).IsEmpty();
+  };
+  if (_exact) {
+    // A cut piece gives the same pixels inside, but a stretched picture may then be sampled a
+    // hair differently, one step of colour now and then; a screenshot must depend on the list
+    // alone, so an exact window draws each region on its own, through a scissor.
+    for (std::size_t i = 0; i < _changedPixels.size(); ++i) {
+      SDL_RenderSetClipRect(_renderer, &_changedPixels[i]);
+      if (!_covered) Fill(_changedPixels[i], _regionReach[i]);
+      for (const Piece& piece : _pieces) {
+        if (reaches(piece, i)) Append(piece, viewport.toPixels);
+      }
+      Flush();
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return;
+  }
+  // The regions are whole pixels and do not overlap, so each piece is cut to each region that it
+  // reaches and every pixel inside is covered as in a whole frame, and drawn once: the batches are
+  // those of a whole frame.
+  for (std::size_t i = 0; i < _changedPixels.size() && !_covered; ++i) {
+    Fill(_changedPixels[i], _regionReach[i]);
+  }
+  for (const Piece& piece : _pieces) {
+    for (std::size_t i = 0; i < _regionReach.size(); ++i) {
+      if (reaches(piece, i)) Append(piece, viewport.toPixels, &_changedPixels[i], _regionReach[i]);
+    }
+  }
+  Flush();
+}
+
+void Renderer::AddDisjoint(SDL_Rect rect) {
+  // What overlaps a region already there is cut away in up to four strips around the overlap.
+  for (std::size_t i = 0; i < _changedPixels.size(); ++i) {
+    const SDL_Rect other = _changedPixels[i];
+    SDL_Rect overlap;
+    if (!SDL_IntersectRect(&rect, &other, &overlap)) continue;
+    const int right = rect.x + rect.w, bottom = rect.y + rect.h;
+    const int overlapRight = overlap.x + overlap.w, overlapBottom = overlap.y + overlap.h;
+    const SDL_Rect strips[] = {{rect.x, rect.y, rect.w, overlap.y - rect.y},
+                               {rect.x, overlapBottom, rect.w, bottom - overlapBottom},
+                               {rect.x, overlap.y, overlap.x - rect.x, overlap.h},
+                               {overlapRight, overlap.y, right - overlapRight, overlap.h}};
+    for (const SDL_Rect& strip : strips) {
+      if (strip.w > 0 && strip.h > 0) AddDisjoint(strip);
+    }
+    return;
+  }
+  _changedPixels.push_back(rect);
+}
+
+void Renderer::Fill(const SDL_Rect& pixels, const Rect& reach) {
+  Batch& batch = BatchFor(nullptr, false, reach);
+  batch.reach.push_back(reach);
+  const int first = static_cast<int>(batch.vertices.size());
+  const float left = static_cast<float>(pixels.x), top = static_cast<float>(pixels.y);
+  const float right = left + static_cast<float>(pixels.w),
+              bottom = top + static_cast<float>(pixels.h);
+  for (const SDL_FPoint corner : {SDL_FPoint{left, top}, SDL_FPoint{right, top},
+                                  SDL_FPoint{right, bottom}, SDL_FPoint{left, bottom}}) {
+    batch.vertices.push_back({corner, kBarColor, {0, 0}});
+  }
+  for (const int corner : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + corner);
 }
 
 SDL_Texture* Renderer::Kept() {
@@ -289,12 +396,8 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
   return gap;
 }
 
-Renderer::Batch& Renderer::BatchFor(const Piece& piece) {
-  SDL_Texture* texture = piece.sprite ? piece.sprite->page->texture.get() : nullptr;
-  const bool blending = !piece.solid;
-  const auto overlaps = [&](const Rect& other) {
-    return !piece.reach.Intersection(other).IsEmpty();
-  };
+Renderer::Batch& Renderer::BatchFor(SDL_Texture* texture, bool blending, const Rect& reach) {
+  const auto overlaps = [&](const Rect& other) { return !reach.Intersection(other).IsEmpty(); };
   // Every batch after the one joined is drawn later, so none of them may reach under the piece.
   for (std::size_t i = _batchCount; i-- > 0;) {
     Batch& batch = _batches[i];
@@ -308,26 +411,61 @@ Renderer::Batch& Renderer::BatchFor(const Piece& piece) {
   return batch;
 }
 
-void Renderer::Append(const Piece& piece, const Affine& toPixels) {
-  Batch& batch = BatchFor(piece);
-  batch.reach.push_back(piece.reach);
-
+void Renderer::Append(const Piece& piece, const Affine& toPixels, const SDL_Rect* region,
+                      const Rect& regionReach) {
   const SDL_Color color = VertexColor(piece.item->paint);
   const Affine toTexture =
       piece.sprite ? piece.sprite->toTexture * piece.item->toCanvas.Inverse() : Affine{};
-  const int first = static_cast<int>(batch.vertices.size());
+  std::array<SDL_Vertex, std::tuple_size_v<decltype(Polygon::points)>> corners;
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  float left = kFar, top = kFar, right = -kFar, bottom = -kFar;
   for (int i = 0; i < piece.outline.count; ++i) {
     const Vec2 position = toPixels.Apply(piece.outline.points[i]);
     const Vec2 texel = toTexture.Apply(piece.outline.points[i]);
-    batch.vertices.push_back({{Snap(position.x), Snap(position.y)},
-                              color,
-                              {std::clamp(texel.x, 0.F, 1.F), std::clamp(texel.y, 0.F, 1.F)}});
-    if (i >= 2) {
+    corners[i] = {{Snap(position.x), Snap(position.y)},
+                  color,
+                  {std::clamp(texel.x, 0.F, 1.F), std::clamp(texel.y, 0.F, 1.F)}};
+    left = std::min(left, corners[i].position.x), right = std::max(right, corners[i].position.x);
+    top = std::min(top, corners[i].position.y), bottom = std::max(bottom, corners[i].position.y);
+  }
+  const bool inside =
+      !region || (left >= static_cast<float>(region->x) && top >= static_cast<float>(region->y) &&
+                  right <= static_cast<float>(region->x + region->w) &&
+                  bottom <= static_cast<float>(region->y + region->h));
+  // Each triangle of the fan is cut on its own, so that the texture is spread over what is left of
+  // it just as over the whole triangle.
+  constexpr int kMostTriangles = std::tuple_size_v<decltype(Polygon::points)> - 2;
+  std::array<std::array<SDL_Vertex, kMostCutCorners>, kMostTriangles> cuts;
+  std::array<int, kMostTriangles> cutCorners{};
+  if (!inside) {
+    bool any = false;
+    for (int i = 2; i < piece.outline.count; ++i) {
+      cuts[i - 2] = {corners[0], corners[i - 1], corners[i]};
+      cutCorners[i - 2] = CutToPixels(cuts[i - 2], 3, *region);
+      any = any || cutCorners[i - 2] > 0;
+    }
+    // What only comes near the region joins no batch, so that it keeps none apart.
+    if (!any) return;
+  }
+
+  const Rect reach = region ? piece.reach.Intersection(regionReach) : piece.reach;
+  Batch& batch =
+      BatchFor(piece.sprite ? piece.sprite->page->texture.get() : nullptr, !piece.solid, reach);
+  batch.reach.push_back(reach);
+  const auto addFan = [&batch](std::span<const SDL_Vertex> fan) {
+    const int first = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), fan.begin(), fan.end());
+    for (int i = 2; i < std::ssize(fan); ++i) {
       batch.indices.push_back(first);
       batch.indices.push_back(first + i - 1);
       batch.indices.push_back(first + i);
     }
+  };
+  if (inside) {
+    addFan(std::span(corners).first(piece.outline.count));
+    return;
   }
+  for (int i = 0; i + 2 < piece.outline.count; ++i) addFan(std::span(cuts[i]).first(cutCorners[i]));
 }
 
 void Renderer::Flush() {

@@ -81,17 +81,26 @@ class Renderer {
   float Gather(const DrawList& list, const Rect& canvas);
   /// The counters of a frame that draws or keeps what the window shows.
   RenderCounters Counted() const;
-  /// The batch that `piece` can join without being drawn before something it should cover.
-  Batch& BatchFor(const Piece& piece);
-  void Append(const Piece& piece, const Affine& toPixels);
+  /// The batch of `texture` and `blending` that what lies in `reach` can join without being drawn
+  /// before something it should cover.
+  Batch& BatchFor(SDL_Texture* texture, bool blending, const Rect& reach);
+  /// `piece`, or only what of it lies in `region`, which takes in `regionReach` of the canvas.
+  void Append(const Piece& piece, const Affine& toPixels, const SDL_Rect* region = nullptr,
+              const Rect& regionReach = {});
+  /// Fills `pixels`, which take in `reach` of the canvas, with the colour of the bars.
+  void Fill(const SDL_Rect& pixels, const Rect& reach);
   void Flush();
   /// The whole list, into whatever is the target.
   void DrawWhole(const Viewport& viewport);
   /// Only what lies in `changes`, into the kept frame, which is the target; then shows it.
   void DrawChanges(const ChangedArea& changes, const Viewport& viewport);
-  /// Only what lies in `regions`, each scissored, into whatever is the target, which holds the
-  /// list as it was when they changed.
+  /// Only what lies in `regions`, into whatever is the target, which holds the list as it was when
+  /// they changed: in one pass, the pieces cut to the regions, or in an exact window a scissored
+  /// pass for each region.
   void DrawRegions(std::span<const Rect> regions, const Viewport& viewport);
+  /// Adds to `_changedPixels` what of `rect` they do not hold yet, as rectangles that overlap
+  /// none of them, so that no pixel is drawn twice.
+  void AddDisjoint(SDL_Rect rect);
   /// Notes what this frame changed, if that is known, for a buffer that shows an older one.
   void Remember(std::optional<std::vector<Rect>> changes);
   /// What changed over the last `frames` frames, this one included, if that is known.
@@ -120,6 +129,8 @@ class Renderer {
   /// The changes of the latest frames drawn, the newest first; none for one that changed all.
   std::deque<std::optional<std::vector<Rect>>> _history;
   std::vector<SDL_Rect> _changedPixels;
+  /// What each of `_changedPixels` takes in of the canvas, while they are drawn.
+  std::vector<Rect> _regionReach;
   bool _changedWhole = true;
   /// The driver has prepared its shader for blended pictures.
   bool _warmedUp = false;
