@@ -63,6 +63,10 @@ DrawOrder::DrawOrder() {
 void DrawOrder::Collect(const Node& node, const Appearance& parent) {
   const bool active = _foreseen ? &node == _foreseen || node.IsActiveSelf() : node.IsActive();
   if (!active) return;
+  // The walk reads a few bytes of each node and component, scattered over the heap and rarely
+  // still cached after the rasterisers ran: asking for them all at once waits once, not once each.
+  for (const auto& component : node.Components()) __builtin_prefetch(component.get());
+  for (int i = 0; i < node.ChildCount(); ++i) __builtin_prefetch(&node.Child(i).Components());
   Appearance look = parent;
   look.rect = node.RectWithin(parent.rect);
   look.draw.transform = parent.draw.transform * node.TransformWithin(parent.rect);
