@@ -148,7 +148,8 @@ TEST(Scene, TheDrawOrderKeepsTreeOrderAmongEqualPlaces) {
     (i % 3 == 0 ? above : below).push_back(&item);
   }
   std::vector<const Node*> drawn;
-  for (const PlacedSurface& placed : DrawOrder().Surfaces()) {
+  const DrawOrder order;
+  for (const PlacedSurface& placed : order.Surfaces()) {
     if (placed.surface->GetNode().Parent() == &root) drawn.push_back(&placed.surface->GetNode());
   }
   below.insert(below.end(), above.begin(), above.end());
