@@ -133,8 +133,8 @@ void Rig::Draw(DrawList& list, const DrawState& state, Rect) {
                    parent.alpha * std::clamp(pose.alpha, 0.F, 1.F), state.clip};
   }
   for (const RigPart& part : _skin->parts) {
-    list.AddPiece(bones[part.bone], part.picture.GetArtwork(), CornersOf({{}, part.picture.Size()}),
-                  part.placement, {part.paint.tint * color, part.paint.blend, grey});
+    list.AddPiece(bones[part.bone], part.picture.GetArtwork(), part.corners, part.placement,
+                  {part.paint.tint * color, part.paint.blend, grey}, part.detail);
   }
 }
 

@@ -23,6 +23,10 @@ struct RigPart {
   /// From the picture to its bone.
   Affine placement;
   Paint paint;
+  /// The picture's outline and the detail that `placement` asks of it, worked out once: every
+  /// bird on the board draws each of its parts every frame.
+  std::array<Vec2, 4> corners;
+  float detail = 1;
 };
 
 struct RigSkin {

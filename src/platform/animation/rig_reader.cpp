@@ -182,7 +182,12 @@ class RigReader {
       const Affine placement =
           Affine::From(FromArt(about + part.offset - joint), part.rotation, part.scale) *
           Affine{.origin = {-about.x, about.y - picture.Size().y}};
-      skin.parts.push_back({part.bone, picture, placement, {part.tint, part.blend}});
+      skin.parts.push_back({.bone = part.bone,
+                            .picture = picture,
+                            .placement = placement,
+                            .paint = {part.tint, part.blend},
+                            .corners = CornersOf({{}, picture.Size()}),
+                            .detail = ScaleOf(placement)});
     }
     return skin;
   }

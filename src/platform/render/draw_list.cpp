@@ -5,16 +5,8 @@
 namespace roost {
 namespace {
 
-/// A picture stretched far along one axis is not given that much detail along both.
-constexpr float kMaxUnevenness = 4;
 /// Half a step of an 8-bit channel.
 constexpr float kFaintest = 0.5F / 255;
-
-float ScaleOf(const Affine& transform) {
-  const float x = std::sqrt(transform.xAxis.SquaredLength());
-  const float y = std::sqrt(transform.yAxis.SquaredLength());
-  return std::min(std::max(x, y), std::min(x, y) * kMaxUnevenness);
-}
 
 /// A channel as the window receives it.
 int Byte(float value) { return static_cast<int>(std::clamp(value, 0.F, 1.F) * 255 + 0.5F); }
@@ -25,6 +17,14 @@ std::array<int, 4> Channels(const Paint& paint) {
 }
 
 }  // namespace
+
+float ScaleOf(const Affine& transform) {
+  // A picture stretched far along one axis is not given that much detail along both.
+  constexpr float kMaxUnevenness = 4;
+  const float x = std::sqrt(transform.xAxis.SquaredLength());
+  const float y = std::sqrt(transform.yAxis.SquaredLength());
+  return std::min(std::max(x, y), std::min(x, y) * kMaxUnevenness);
+}
 
 bool LooksSame(const DrawItem& a, const DrawItem& b) {
   return a.art == b.art && a.corners == b.corners && a.toCanvas == b.toCanvas && a.clip == b.clip &&

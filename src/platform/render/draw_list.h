@@ -73,6 +73,9 @@ class DrawList {
   std::vector<DrawItem> _items;
 };
 
+/// Canvas units for each of the artwork's that `transform` gives, as the detail to rasterise for.
+float ScaleOf(const Affine& transform);
+
 /// Whether the two give the same pixels: colours count as equal when the window receives the same
 /// bytes.
 bool LooksSame(const DrawItem& a, const DrawItem& b);

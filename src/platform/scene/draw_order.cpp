@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
@@ -16,6 +17,24 @@ auto SortKey(const PlacedSurface& placed) {
   return std::tuple(look.layer, look.layer == Layer::Screen ? look.screen : 0, look.order);
 }
 
+/// Sorts by `SortKey`, keeping tree order among equals. A placed surface is large, so the keys are
+/// sorted beside the surfaces' places, and each surface then moves once, not once a merge pass.
+void SortInDrawOrder(std::vector<PlacedSurface>& surfaces) {
+  using Ranked = std::pair<decltype(SortKey(surfaces.front())), std::size_t>;
+  // Shared by every order, so that sorting allocates nothing from frame to frame.
+  static std::vector<Ranked> ranks;
+  static std::vector<PlacedSurface> sorted;
+  ranks.clear();
+  for (std::size_t index = 0; index < surfaces.size(); ++index) {
+    ranks.emplace_back(SortKey(surfaces[index]), index);
+  }
+  // The place breaks every tie, so an unstable sort keeps tree order.
+  std::ranges::sort(ranks);
+  sorted.clear();
+  for (const auto& [key, index] : ranks) sorted.push_back(surfaces[index]);
+  std::ranges::copy(sorted, surfaces.begin());
+}
+
 Appearance StageAppearance() {
   Appearance stage{.rect = Stage::Root().LocalRect()};
   stage.draw.alpha = 1;
@@ -27,7 +46,7 @@ Appearance StageAppearance() {
 
 DrawOrder::DrawOrder(const Node& screen) : _foreseen(&screen) {
   Collect(screen, StageAppearance());
-  std::ranges::stable_sort(_surfaces, {}, SortKey);
+  SortInDrawOrder(_surfaces);
 }
 
 DrawOrder::DrawOrder() {
@@ -38,14 +57,16 @@ DrawOrder::DrawOrder() {
     ++stage.screen;
   }
   Collect(Stage::Persistent(), stage);
-  if (!std::ranges::is_sorted(_surfaces, {}, SortKey)) {
-    std::ranges::stable_sort(_surfaces, {}, SortKey);
-  }
+  if (!std::ranges::is_sorted(_surfaces, {}, SortKey)) SortInDrawOrder(_surfaces);
 }
 
 void DrawOrder::Collect(const Node& node, const Appearance& parent) {
   const bool active = _foreseen ? &node == _foreseen || node.IsActiveSelf() : node.IsActive();
   if (!active) return;
+  // The walk reads a few bytes of each node and component, scattered over the heap and rarely
+  // still cached after the rasterisers ran: asking for them all at once waits once, not once each.
+  for (const auto& component : node.Components()) __builtin_prefetch(component.get());
+  for (int i = 0; i < node.ChildCount(); ++i) __builtin_prefetch(&node.Child(i).Components());
   Appearance look = parent;
   look.rect = node.RectWithin(parent.rect);
   look.draw.transform = parent.draw.transform * node.TransformWithin(parent.rect);

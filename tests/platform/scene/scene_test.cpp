@@ -4,8 +4,11 @@
 
 #include "platform/core/clock.h"
 #include "platform/layout/binder.h"
+#include "platform/scene/draw_order.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/screens.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 
 namespace roost {
 namespace {
@@ -132,6 +135,25 @@ TEST(Scene, ThePoolReusesACopyAsLaidOut) {
   EXPECT_EQ(&Pool::Spawn(Template("coin"), Stage::Persistent()), &first);
   EXPECT_EQ(first.anchoredPosition, (Vec2{1, 2}));
   EXPECT_TRUE(first.IsActive());
+}
+
+TEST(Scene, TheDrawOrderKeepsTreeOrderAmongEqualPlaces) {
+  // Enough surfaces that the sort cannot fall back on a stable one for short runs.
+  Node& root = Node::Create("root", &Stage::Persistent());
+  std::vector<const Node*> below, above;
+  for (int i = 0; i < 40; ++i) {
+    Node& item = Node::Create("item", &root);
+    item.Add<Image>();
+    if (i % 3 == 0) item.Add<Canvas>().order = 1;
+    (i % 3 == 0 ? above : below).push_back(&item);
+  }
+  std::vector<const Node*> drawn;
+  const DrawOrder order;
+  for (const PlacedSurface& placed : order.Surfaces()) {
+    if (placed.surface->GetNode().Parent() == &root) drawn.push_back(&placed.surface->GetNode());
+  }
+  below.insert(below.end(), above.begin(), above.end());
+  EXPECT_EQ(drawn, below);
 }
 
 }  // namespace
