@@ -41,6 +41,8 @@ class SpriteCache {
 
   int Rasterised() const { return _rasterised; }
   std::size_t Bytes() const { return _atlas.Bytes(); }
+  std::size_t BackdropBytes() const { return _atlas.Bytes(true); }
+  std::size_t TakenBytes() const { return _atlas.TakenBytes(); }
 
  private:
   struct Version {
