@@ -1,5 +1,7 @@
 #include "platform/render/sdl/sprite_cache.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "platform/core/fault.h"
@@ -7,13 +9,14 @@
 namespace roost {
 namespace {
 
-/// Three shared pages: a board's and the home screen's pictures, with the glyphs of both.
+/// Two closely filled shared pages and some larger pictures: a board's and the home screen's, with
+/// the glyphs of both.
 constexpr std::size_t kBudgetBytes = 48 << 20;
 /// Backdrops have a budget of their own, so that a level's many small pictures cannot push out
 /// the home screen's, whose rasterising would stop the picture on the way back. It is counted in
 /// canvases of pixels, as a backdrop keeps only what the canvas shows and a little more: so it
-/// holds four, the home screen's, a level's and two more, at any size of window.
-constexpr float kBackdropCanvases = 4.5F;
+/// holds three, the home screen's, a level's and one more, at any size of window.
+constexpr float kBackdropCanvases = 4;
 constexpr float kLevelsPerDoubling = 4;
 /// Linear filtering shimmers once a bitmap is drawn at under half its size.
 constexpr int kSurplusLevels = 3;
@@ -60,6 +63,7 @@ void SpriteCache::BeginFrame(Vec2 canvasSize, float pixelsPerUnit) {
   _windowPixels = canvasSize.x * canvasSize.y * pixelsPerUnit * pixelsPerUnit;
   const auto backdropBudget =
       static_cast<std::size_t>(kBackdropCanvases * _windowPixels * sizeof(std::uint32_t));
+  bool removed = false;
   for (const bool backdrops : {false, true}) {
     while (_atlas.Bytes(backdrops) > (backdrops ? backdropBudget : kBudgetBytes)) {
       const Page* page = _atlas.LeastRecentlyUsed(backdrops);
@@ -75,8 +79,12 @@ void SpriteCache::BeginFrame(Vec2 canvasSize, float pixelsPerUnit) {
         }
       }
       _atlas.Remove(page);
+      removed = true;
     }
   }
+  // What the driver freed with a texture leaves room in the allocator's arenas, which it keeps;
+  // the system gets back the whole pages of that room, so that resident memory follows the budget.
+  if (removed) malloc_trim(0);
   ++_frame;
   _makingDo = false;
 }
