@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <optional>
 #include <thread>
@@ -484,14 +485,29 @@ void PassScroll(Driver& game) {
   ScrollEndToEnd(game, *list, "golden pass list");
 }
 
-/// Resident memory, and what of it the allocator hands out and the sprite cache's pages take, so
-/// that a growth shows where it lies.
+/// The resident kilobytes of one field of the process's memory summary, such as "Anonymous".
+std::size_t ResidentKilobytes(const std::string& field) {
+  std::ifstream summary("/proc/self/smaps_rollup");
+  for (std::string line; std::getline(summary, line);) {
+    if (line.starts_with(field + ":"))
+      return std::strtoull(line.c_str() + field.size() + 1, nullptr, 10);
+  }
+  return 0;
+}
+
+/// Resident memory, and what of it the allocator hands out and keeps free, the sprite cache's pages
+/// take and mapped files (code, mostly) hold, so that a growth shows where it lies.
 std::size_t ShowMemory(const std::string& when) {
   const struct mallinfo2 heap = mallinfo2();
   const std::size_t resident = ResidentMemory();
-  std::printf("  %s: resident %zu MB, of which the heap %zu MB and the textures %zu MB\n",
-              when.c_str(), resident >> 20, (heap.uordblks + heap.hblkhd) >> 20,
-              Window::Counters().textureBytes >> 20);
+  const std::size_t files = resident - std::min(resident, ResidentKilobytes("Anonymous") << 10);
+  const RenderCounters counters = Window::Counters();
+  std::printf(
+      "  %s: resident %zu MB, of which files %zu MB, the heap %zu MB (and %zu MB free in it), the "
+      "textures %zu MB (backdrops %zu MB; pictures take %zu MB of all pages)\n",
+      when.c_str(), resident >> 20, files >> 20, (heap.uordblks + heap.hblkhd) >> 20,
+      heap.fordblks >> 20, counters.textureBytes >> 20, counters.backdropBytes >> 20,
+      counters.takenBytes >> 20);
   std::fflush(stdout);
   return resident;
 }

@@ -58,6 +58,9 @@ struct RenderCounters {
   /// Pictures left out of the frame because they had not arrived.
   int missing = 0;
   std::size_t textureBytes = 0;
+  /// Of those, the backdrops' pages, and what pictures take of all pages.
+  std::size_t backdropBytes = 0;
+  std::size_t takenBytes = 0;
 };
 
 /// The game's one window, real or offscreen: it shows draw lists and reports input.

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/core/fault.h"
 
@@ -67,6 +69,37 @@ TEST(Window, APicturePrefetchedIsWaitedForWhenDrawnAndRasterisedOnlyThen) {
   window.Draw(list);
   EXPECT_GT(window.ColorAt({500, 450}).r, 0.5);
   EXPECT_EQ(Window::Counters().rasterised, 1);
+}
+
+TEST(Window, APictureBeyondTheCanvasKeepsWhatShowsUntilMoreComesIntoView) {
+  // A backdrop made for the widest window, drawn on the narrowest canvas.
+  const Picture backdrop = Picture::Load("decoration/treehouse/background");
+  const Rect centred{{-180, -300}, {1260, 2220}};
+  const Rect moved{{-30, -300}, {1410, 2220}};
+  const auto listOf = [&](const Rect& place) {
+    DrawList list;
+    list.AddPicture({}, backdrop, place);
+    return list;
+  };
+  const std::array<Vec2, 4> points{Vec2{10, 100}, Vec2{60, 1000}, Vec2{140, 1900}, Vec2{540, 960}};
+  std::vector<Color> seen;
+  {
+    Window window({.size = {270, 480}, .offscreen = true});
+    window.Draw(listOf(centred));
+    // At a quarter of a pixel a unit the whole takes 360 by 630 pixels, the canvas 270 by 480.
+    EXPECT_LT(Window::Counters().textureBytes, 300U * 520 * 4);
+    EXPECT_GT(Window::Counters().textureBytes, 270U * 480 * 4);
+    // The strip on the left now shows what was left out.
+    window.Draw(listOf(moved));
+    for (const Vec2 point : points) seen.push_back(window.ColorAt(point));
+  }
+  // It comes as a window that never saw the picture elsewhere draws it.
+  Window fresh({.size = {270, 480}, .offscreen = true});
+  fresh.Draw(listOf(moved));
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << points[i].x << " " << points[i].y);
+    ExpectColor(seen[i], fresh.ColorAt(points[i]));
+  }
 }
 
 TEST(Window, WhatSpringsInWaitsForNoPictureAndComesWhole) {

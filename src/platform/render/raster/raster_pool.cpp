@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <cmath>
 #include <span>
 
 namespace roost {
@@ -18,12 +19,33 @@ std::uint32_t Grey(std::uint32_t pixel) {
   return (pixel & 0xFF000000) | light * 0x010101;
 }
 
-Raster Prepare(const Bitmap& source, bool grey) {
+/// Columns and rows, each from the first to one past the last.
+struct PixelBox {
+  int left, top, right, bottom;
+};
+
+/// The pixels of `source` that `kept` covers, in whole pixels: all of them for an empty `kept`.
+PixelBox PixelsOf(const Bitmap& source, const Rect& kept) {
+  if (kept.IsEmpty() || source.width == 0 || source.height == 0) {
+    return {0, 0, source.width, source.height};
+  }
+  const Vec2 pixel{source.area.Width() / source.width, source.area.Height() / source.height};
+  const auto column = [&](float x) { return (x - source.area.min.x) / pixel.x; };
+  const auto line = [&](float y) { return (source.area.max.y - y) / pixel.y; };
+  const int left = std::clamp(static_cast<int>(std::floor(column(kept.min.x))), 0, source.width);
+  const int right = std::clamp(static_cast<int>(std::ceil(column(kept.max.x))), left, source.width);
+  const int top = std::clamp(static_cast<int>(std::floor(line(kept.max.y))), 0, source.height);
+  const int bottom = std::clamp(static_cast<int>(std::ceil(line(kept.min.y))), top, source.height);
+  return {left, top, right, bottom};
+}
+
+Raster Prepare(const Bitmap& source, bool grey, const Rect& kept) {
   const auto row = [&](int y) { return source.pixels.data() + std::ptrdiff_t{y} * source.width; };
+  const PixelBox within = PixelsOf(source, kept);
   int left = source.width, right = 0, top = source.height, bottom = 0;
-  for (int y = 0; y < source.height; ++y) {
+  for (int y = within.top; y < within.bottom; ++y) {
     const std::uint32_t* pixels = row(y);
-    int first = 0, last = source.width;
+    int first = within.left, last = within.right;
     while (first < last && pixels[first] == 0) ++first;
     while (first < last && pixels[last - 1] == 0) --last;
     if (first == last) continue;
@@ -33,10 +55,10 @@ Raster Prepare(const Bitmap& source, bool grey) {
     bottom = y + 2;
   }
   if (right == 0) return {};
-  left = std::max(left, 0);
-  top = std::max(top, 0);
-  right = std::min(right, source.width);
-  bottom = std::min(bottom, source.height);
+  left = std::max(left, within.left);
+  top = std::max(top, within.top);
+  right = std::min(right, within.right);
+  bottom = std::min(bottom, within.bottom);
 
   Raster raster;
   Bitmap& bitmap = raster.bitmap;
@@ -77,9 +99,10 @@ RasterPool::~RasterPool() {
   for (std::thread& worker : _workers) worker.join();
 }
 
-std::future<Raster> RasterPool::Request(const Artwork& art, float density, bool grey) {
+std::future<Raster> RasterPool::Request(const Artwork& art, float density, bool grey, Rect kept) {
   const std::lock_guard lock(_mutex);
-  _jobs.emplace_back([&art, density, grey] { return Prepare(art.Rasterise(density), grey); });
+  _jobs.emplace_back(
+      [&art, density, grey, kept] { return Prepare(art.Rasterise(density), grey, kept); });
   _changed.notify_one();
   return _jobs.back().get_future();
 }

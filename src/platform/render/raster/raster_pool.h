@@ -26,8 +26,9 @@ class RasterPool {
   RasterPool();
   ~RasterPool();
 
-  /// The future carries whatever the artwork throws.
-  std::future<Raster> Request(const Artwork& art, float density, bool grey);
+  /// The future carries whatever the artwork throws. A `kept` part, in the artwork's units, leaves
+  /// out the pixels beyond it; an empty one keeps them all.
+  std::future<Raster> Request(const Artwork& art, float density, bool grey, Rect kept = {});
 
  private:
   void Work();

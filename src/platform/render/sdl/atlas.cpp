@@ -13,21 +13,46 @@ namespace {
 /// apart for those, and the first frame would wait for both kinds.
 constexpr int kPageSize = 2032;
 constexpr int kLargestShared = 400;
-constexpr int kShelfStep = 16;
 
+/// Lays the bitmap where its bottom row comes highest, so that the page fills from the top down
+/// and little room is left beneath what it holds, whatever the mix of sizes.
 std::optional<SDL_Rect> TakeRoom(Page& page, int width, int height) {
-  const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-  auto shelf = std::ranges::find_if(page.shelves, [&](const Page::Shelf& it) {
-    return it.height >= height && it.height <= shelfHeight * 3 / 2 &&
-           it.filled + width <= page.width;
-  });
-  if (shelf == page.shelves.end()) {
-    const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
-    if (top + shelfHeight > page.height) return std::nullopt;
-    shelf = page.shelves.insert(shelf, {top, shelfHeight});
+  std::vector<Page::Span>& skyline = page.skyline;
+  if (skyline.empty()) skyline.push_back({0, page.width, 0});
+  std::optional<SDL_Rect> best;
+  for (std::size_t i = 0; i < skyline.size() && skyline[i].left + width <= page.width; ++i) {
+    const int left = skyline[i].left;
+    int top = 0;
+    for (std::size_t j = i; j < skyline.size() && skyline[j].left < left + width; ++j) {
+      top = std::max(top, skyline[j].top);
+    }
+    if (top + height <= page.height && (!best || top + height < best->y + best->h)) {
+      best = SDL_Rect{left, top, width, height};
+    }
   }
-  shelf->filled += width;
-  return SDL_Rect{shelf->filled - width, shelf->top, width, height};
+  if (!best) return std::nullopt;
+
+  const int right = best->x + width;
+  std::vector<Page::Span> raised;
+  const auto add = [&](Page::Span span) {
+    if (span.width <= 0) return;
+    if (!raised.empty() && raised.back().top == span.top) {
+      raised.back().width += span.width;
+    } else {
+      raised.push_back(span);
+    }
+  };
+  for (const Page::Span& span : skyline) {
+    if (span.left < best->x)
+      add({span.left, std::min(span.left + span.width, best->x) - span.left, span.top});
+  }
+  add({best->x, width, best->y + height});
+  for (const Page::Span& span : skyline) {
+    const int end = span.left + span.width;
+    if (end > right) add({std::max(span.left, right), end - std::max(span.left, right), span.top});
+  }
+  skyline = std::move(raised);
+  return best;
 }
 
 }  // namespace
@@ -68,6 +93,7 @@ Sprite Atlas::Add(const Raster& raster, std::int64_t frame) {
     room = small ? TakeRoom(*page, bitmap.width, bitmap.height)
                  : SDL_Rect{0, 0, bitmap.width, bitmap.height};
   }
+  page->taken += static_cast<std::size_t>(room->w) * room->h;
   SDL_UpdateTexture(page->texture.get(), &*room, bitmap.pixels.data(),
                     bitmap.width * sizeof(std::uint32_t));
   page->lastUsed = frame;
@@ -96,6 +122,12 @@ std::size_t Atlas::Bytes(bool backdrop) const {
   for (const Page& page : _pages) {
     if (page.backdrop == backdrop) bytes += sizeof(std::uint32_t) * page.width * page.height;
   }
+  return bytes;
+}
+
+std::size_t Atlas::TakenBytes() const {
+  std::size_t bytes = 0;
+  for (const Page& page : _pages) bytes += sizeof(std::uint32_t) * page.taken;
   return bytes;
 }
 

@@ -12,18 +12,22 @@ namespace roost {
 /// Premultiplied alpha. A vertex with an alpha of 0 adds its light, so glows share a batch too.
 SDL_BlendMode PremultipliedBlend();
 
-/// One texture, holding one large bitmap or many small ones on shelves.
+/// One texture, holding one large bitmap or many small ones packed from the top down.
 struct Page {
-  struct Shelf {
+  /// A run of columns and the first row below all that they hold.
+  struct Span {
+    int left;
+    int width;
     int top;
-    int height;
-    int filled = 0;
   };
 
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, SDL_DestroyTexture};
   int width = 0;
   int height = 0;
-  std::vector<Shelf> shelves;
+  /// The columns from left to right, once it is shared.
+  std::vector<Span> skyline;
+  /// Of its pixels, those that bitmaps took.
+  std::size_t taken = 0;
   bool shared = false;
   /// It has filled most of the canvas: a screen's backdrop, which that screen will want again.
   bool backdrop = false;
@@ -54,6 +58,8 @@ class Atlas {
   /// Of the backdrops, or of the other pages.
   std::size_t Bytes(bool backdrop) const;
   std::size_t Bytes() const { return Bytes(false) + Bytes(true); }
+  /// Of all pages, what their bitmaps take: the rest is room that nothing uses yet.
+  std::size_t TakenBytes() const;
 
  private:
   Page* AddPage(int width, int height);

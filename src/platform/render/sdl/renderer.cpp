@@ -342,7 +342,11 @@ SDL_Texture* Renderer::Kept() {
 }
 
 RenderCounters Renderer::Counted() const {
-  return {.rasterised = _cache.Rasterised(), .missing = _missing, .textureBytes = _cache.Bytes()};
+  return {.rasterised = _cache.Rasterised(),
+          .missing = _missing,
+          .textureBytes = _cache.Bytes(),
+          .backdropBytes = _cache.BackdropBytes(),
+          .takenBytes = _cache.TakenBytes()};
 }
 
 float Renderer::Gather(const DrawList& list, const Rect& canvas) {

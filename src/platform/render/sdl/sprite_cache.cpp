@@ -1,5 +1,7 @@
 #include "platform/render/sdl/sprite_cache.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "platform/core/fault.h"
@@ -7,10 +9,14 @@
 namespace roost {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 64 << 20;
+/// Two closely filled shared pages and some larger pictures: a board's and the home screen's, with
+/// the glyphs of both.
+constexpr std::size_t kBudgetBytes = 48 << 20;
 /// Backdrops have a budget of their own, so that a level's many small pictures cannot push out
-/// the home screen's, whose rasterising would stop the picture on the way back.
-constexpr std::size_t kBackdropBudgetBytes = 64 << 20;
+/// the home screen's, whose rasterising would stop the picture on the way back. It is counted in
+/// canvases of pixels, as a backdrop keeps only what the canvas shows and a little more: so it
+/// holds three, the home screen's, a level's and one more, at any size of window.
+constexpr float kBackdropCanvases = 4;
 constexpr float kLevelsPerDoubling = 4;
 /// Linear filtering shimmers once a bitmap is drawn at under half its size.
 constexpr int kSurplusLevels = 3;
@@ -28,26 +34,57 @@ constexpr int kExtraLevels = 2;
 constexpr int kStillFrames = 4;
 constexpr int kRecurringFrames = 30;
 
+/// A part is kept only where it saves much; its edge lies this many pixels beyond the canvas's, for
+/// filtering and for a canvas that ends between two pixels.
+constexpr float kMostKept = 0.8F;
+constexpr float kKeptMargin = 2;
+
 float DensityOf(int level) { return std::exp2(level / kLevelsPerDoubling); }
+
+Rect BoundsOf(const std::array<Vec2, 4>& corners) {
+  Rect bounds{corners[0], corners[0]};
+  for (const Vec2 corner : corners) {
+    bounds.min = {std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)};
+    bounds.max = {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)};
+  }
+  return bounds;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
 
 }  // namespace
 
 void SpriteCache::BeginFrame(Vec2 canvasSize, float pixelsPerUnit) {
+  _canvas = {{}, canvasSize};
   _pixelsPerUnit = pixelsPerUnit;
   _windowPixels = canvasSize.x * canvasSize.y * pixelsPerUnit * pixelsPerUnit;
+  const auto backdropBudget =
+      static_cast<std::size_t>(kBackdropCanvases * _windowPixels * sizeof(std::uint32_t));
+  bool removed = false;
   for (const bool backdrops : {false, true}) {
-    while (_atlas.Bytes(backdrops) > (backdrops ? kBackdropBudgetBytes : kBudgetBytes)) {
+    while (_atlas.Bytes(backdrops) > (backdrops ? backdropBudget : kBudgetBytes)) {
       const Page* page = _atlas.LeastRecentlyUsed(backdrops);
       if (page->lastUsed == _frame) break;
       for (auto& artworks : _versions) {
         for (auto& [art, versions] : artworks) {
-          versions.remove_if(
-              [&](const Version& it) { return it.sprite && it.sprite->page == page; });
+          versions.remove_if([&](Version& it) {
+            if (!it.sprite || it.sprite->page != page) return false;
+            // An order still points at it.
+            if (it.widening) it.sprite.reset();
+            return !it.widening;
+          });
         }
       }
       _atlas.Remove(page);
+      removed = true;
     }
   }
+  // What the driver freed with a texture leaves room in the allocator's arenas, which it keeps;
+  // the system gets back the whole pages of that room, so that resident memory follows the budget.
+  if (removed) malloc_trim(0);
   ++_frame;
   _makingDo = false;
 }
@@ -80,8 +117,41 @@ void SpriteCache::Place(Version& version, const DrawItem& item, bool urgent) {
     }
     return;
   }
+  const float density = DensityOf(version.level);
+  version.kept = KeptPart(item, density);
   _orders.push_back(
-      {&version, urgent, _pool.Request(*item.art, DensityOf(version.level), item.paint.grey)});
+      {&version, urgent, _pool.Request(*item.art, density, item.paint.grey, version.kept)});
+}
+
+Rect SpriteCache::ShownPart(const DrawItem& item) const {
+  const Rect drawn = BoundsOf(item.corners);
+  const Rect shown = item.toCanvas.Bounds(drawn).Intersection(item.clip.Intersection(_canvas));
+  if (shown.IsEmpty()) return {};
+  return item.toCanvas.Inverse().Bounds(shown).Intersection(drawn);
+}
+
+Rect SpriteCache::KeptPart(const DrawItem& item, float density) const {
+  const Rect drawn = BoundsOf(item.corners);
+  // Only what lies still and upright behind the whole canvas: what slides or turns into view, or
+  // scrolls within a clip, would soon want the rest.
+  const bool upright = item.toCanvas.xAxis.y == 0 && item.toCanvas.yAxis.x == 0;
+  if (!upright || _canvas.IsEmpty() || !Encloses(item.clip, _canvas) ||
+      !Encloses(item.toCanvas.Bounds(drawn), _canvas)) {
+    return {};
+  }
+  const Rect kept = item.toCanvas.Inverse()
+                        .Bounds(_canvas)
+                        .Grown(Vec2(kKeptMargin, kKeptMargin) / density)
+                        .Intersection(drawn);
+  const float share = kept.Width() * kept.Height() / (drawn.Width() * drawn.Height());
+  return share < kMostKept ? kept : Rect{};
+}
+
+void SpriteCache::Widen(Version& version, const DrawItem& item) {
+  version.kept = {};
+  version.widening = true;
+  _orders.push_back(
+      {&version, _exact, _pool.Request(*item.art, DensityOf(version.level), item.paint.grey)});
 }
 
 int SpriteCache::ExtraLevelsFor(const DrawItem& item, float scale) const {
@@ -134,7 +204,12 @@ const Sprite* SpriteCache::Find(const DrawItem& item) {
       if (HasLasted(wanted, item.scale)) Place(wanted, item, false);
     }
   }
-  if (!best || !best->sprite) {
+  if (best && best->sprite && !best->kept.IsEmpty()) {
+    const Rect shown = ShownPart(item);
+    if (!shown.IsEmpty() && !Encloses(best->kept, shown)) Widen(*best, item);
+  }
+  // An exact window shows nothing less than the whole.
+  if (!best || !best->sprite || (_exact && best->widening)) {
     _makingDo = true;
     return nullptr;
   }
@@ -148,8 +223,14 @@ bool SpriteCache::Collect(std::chrono::milliseconds patience) {
     if (order.raster.wait_until(order.urgent ? now + patience : now) != std::future_status::ready) {
       return false;
     }
-    order.version->sprite.emplace();
-    Guarded([&] { order.version->sprite = _atlas.Add(order.raster.get(), _frame); });
+    Version& version = *order.version;
+    // The part that a whole raster replaces has a page of its own, unless it was small.
+    if (std::exchange(version.widening, false) && version.sprite && version.sprite->page &&
+        !version.sprite->page->shared) {
+      _atlas.Remove(version.sprite->page);
+    }
+    version.sprite.emplace();
+    Guarded([&] { version.sprite = _atlas.Add(order.raster.get(), _frame); });
     ++_rasterised;
     return true;
   };

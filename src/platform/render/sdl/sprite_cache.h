@@ -13,7 +13,8 @@ namespace roost {
 ///
 /// Sizes come in levels, four to a doubling. An artwork is first made at its resting size, and at
 /// another only once that size has lasted, so a node that is being scaled makes do with what there
-/// is.
+/// is. A picture that reaches beyond every edge of the canvas, as a backdrop made for the widest
+/// window does, keeps only the part that the canvas shows, until more of it comes into view.
 class SpriteCache {
  public:
   /// An `exact` cache gives every item the level that it asks for, whatever came before.
@@ -41,12 +42,18 @@ class SpriteCache {
 
   int Rasterised() const { return _rasterised; }
   std::size_t Bytes() const { return _atlas.Bytes(); }
+  std::size_t BackdropBytes() const { return _atlas.Bytes(true); }
+  std::size_t TakenBytes() const { return _atlas.TakenBytes(); }
 
  private:
   struct Version {
     int level;
     std::optional<Sprite> sprite;
+    /// In the artwork's units; empty when the whole of it is kept.
+    Rect kept;
     bool ordered = false;
+    /// A whole raster is on its way to replace the part that is kept.
+    bool widening = false;
     /// The latest frame in which this level was missed, at what scale, and for how long so far.
     std::int64_t missedAt = 0;
     float missedScale = 0;
@@ -66,6 +73,12 @@ class SpriteCache {
   int ExtraLevelsFor(const DrawItem& item, float scale) const;
   bool HasLasted(Version& version, float scale) const;
   void Place(Version& version, const DrawItem& item, bool urgent);
+  /// What of `item` the canvas shows, in the artwork's units.
+  Rect ShownPart(const DrawItem& item) const;
+  /// What a raster of `item` at `density` needs to keep: empty for all of it.
+  Rect KeptPart(const DrawItem& item, float density) const;
+  /// Orders the whole of a version that keeps too little of its artwork for `item`.
+  void Widen(Version& version, const DrawItem& item);
 
   Atlas _atlas;
   bool _exact;
@@ -74,6 +87,7 @@ class SpriteCache {
   std::vector<Order> _orders;
   RasterPool _pool;
   std::int64_t _frame = 0;
+  Rect _canvas;
   float _pixelsPerUnit = 1;
   float _windowPixels = 0;
   int _rasterised = 0;
