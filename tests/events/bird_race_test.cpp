@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "data/config/const.h"
+#include "data/language/game_language.h"
 #include "data/player/player_data.h"
 #include "economy/quiet_home.h"
 #include "events/bird_race/data_bird_race_manager.h"
@@ -232,6 +233,26 @@ TEST(EventTime, CountsDownInDaysAboveADayAndEndsEmpty) {
   EXPECT_EQ(EventTime::Describe(underAnHour, TimeEventType::Popup), "00:59:59");
   EXPECT_EQ(EventTime::Describe(underAnHour, TimeEventType::Icon), "00:59:59");
   EXPECT_EQ(EventTime::Describe(TimeSpan(), TimeEventType::Popup), "");
+}
+
+TEST(EventTime, WritesDaysInTheLanguagesOwnWords) {
+  const TimeSpan left = TimeSpan::FromHours(4 * 24 + 13) + TimeSpan::FromSeconds(65);
+  const struct {
+    const char* language;
+    const char* icon;
+    const char* popup;
+  } cases[] = {
+      {"JA", "04日 13時間", "04日 13:01:05"},
+      {"KO", "04일 13시간", "04일 13:01:05"},
+      {"VI", "04 ngày 13h", "04 ngày 13:01:05"},
+      {"DE", "04 T. 13 h", "04 T. 13:01:05"},
+      {"EN", "04d 13h", "04d 13:01:05"},
+  };
+  for (const auto& c : cases) {
+    GameLanguage::SetLanguage(c.language);
+    EXPECT_EQ(EventTime::Describe(left, TimeEventType::Icon), c.icon) << c.language;
+    EXPECT_EQ(EventTime::Describe(left, TimeEventType::Popup), c.popup) << c.language;
+  }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ DateTime TimeMoonFestival::Target() const {
 }
 
 Steps TimeMoonFestival::CountDown() {
-  const std::string daysFormat = GameLanguage::Get("txt_time_days_hours");
+  const std::string daysFormat = GameLanguage::Get("txt_time_left_days_hours");
   while (true) {
     const TimeSpan left = Target() - DateTime::Now();
     _timeMoonFestival->SetText(SeasonCountdownText(left, daysFormat));

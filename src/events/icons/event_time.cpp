@@ -27,11 +27,12 @@ std::string EventTime::Describe(TimeSpan left, TimeEventType type) {
     return Format("{0:D2}:{1:D2}:{2:D2}", left.Hours(), left.Minutes(), left.Seconds());
   }
   const int days = static_cast<int>(left.TotalDays());
+  // Each language writes days in its own short form, from the table.
   if (type == TimeEventType::Popup) {
-    return Format("{0:D2}d {1:D2}:{2:D2}:{3:D2}", days, left.Hours(), left.Minutes(),
-                  left.Seconds());
+    return GameLanguage::Get("txt_time_left_days_clock", days, left.Hours(), left.Minutes(),
+                             left.Seconds());
   }
-  return Format("{0:D2}d {1:D2}h", days, left.Hours());
+  return GameLanguage::Get("txt_time_left_days_hours", days, left.Hours());
 }
 
 Steps EventTime::CountDown(DateTime endTime) {

@@ -90,7 +90,7 @@ void PopupGachaOpenBirdSkin::Bind(Binder& bind) {
   bind.Handler("BlockUI", &PopupGachaOpenBirdSkin::BlockUI);
 }
 
-void PopupGachaOpenBirdSkin::Open() {
+void PopupGachaOpenBirdSkin::Open(bool rolls) {
   if (auto* hud = UIHomeManager::Find()) hud->IsGachaSkinBirdShown = true;
   BlockUI(true);
   ActionEvent::OnDisplayBalanceCoin(false);
@@ -108,18 +108,23 @@ void PopupGachaOpenBirdSkin::Open() {
 
   _loopTarget = Random::Range(kShortestRoll, kLongestRoll + 1);
   Show([] { IAAManager::ShowBanner(true); });
-  _spin = Run(Spin());
+  _spin = Run(Spin(rolls));
 }
 
-Steps PopupGachaOpenBirdSkin::Spin() {
-  co_await Seconds(kStartDelay);
-  _birdContainer->SetScale(0);
-  Tweens::Scale(_birdContainer, 1, kGrowTime)
-      .SetEase(Ease::OutExpo)
-      .OnStart([container = _birdContainer] { container->SetActive(true); });
-  co_await Seconds(kAfterGrow);
-
-  SoundManager::Instance().LuckySpin();
+Steps PopupGachaOpenBirdSkin::Spin(bool rolls) {
+  if (!rolls) {
+    _stop = true;
+    _birdContainer->SetActive(true);
+    Roll();
+  } else {
+    co_await Seconds(kStartDelay);
+    _birdContainer->SetScale(0);
+    Tweens::Scale(_birdContainer, 1, kGrowTime)
+        .SetEase(Ease::OutExpo)
+        .OnStart([container = _birdContainer] { container->SetActive(true); });
+    co_await Seconds(kAfterGrow);
+    SoundManager::Instance().LuckySpin();
+  }
   while (!_stop) {
     ++_loopNumber;
     if (_loopNumber >= _loopTarget) _stop = true;

@@ -21,13 +21,16 @@ class Rig;
 /// tokens towards a crown. Everything it gives is the player's in the frame that pays for it.
 class PopupGachaOpenBirdSkin : public SingletonPopup<PopupGachaOpenBirdSkin> {
  public:
-  void Open();
-  void ShowSample() override { Open(); }
+  void Open() { Open(true); }
+  /// Stops on the first bird at once, so that the sample shows a skin and what it brings.
+  void ShowSample() override { Open(false); }
 
  private:
   void Bind(Binder& bind) override;
 
-  Steps Spin();
+  void Open(bool rolls);
+  /// Rolls, unless told not to, and reveals where it stops.
+  Steps Spin(bool rolls);
   /// One step of the roll: the next bird in silhouette, in a freshly drawn skin.
   void Roll();
   void Reveal();
