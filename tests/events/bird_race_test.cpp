@@ -242,10 +242,8 @@ TEST(EventTime, WritesDaysInTheLanguagesOwnWords) {
     const char* icon;
     const char* popup;
   } cases[] = {
-      {"JA", "04日 13時間", "04日 13:01:05"},
-      {"KO", "04일 13시간", "04일 13:01:05"},
-      {"VI", "04 ngày 13h", "04 ngày 13:01:05"},
-      {"DE", "04 T. 13 h", "04 T. 13:01:05"},
+      {"JA", "04日 13時間", "04日 13:01:05"},    {"KO", "04일 13시간", "04일 13:01:05"},
+      {"VI", "04 ngày 13h", "04 ngày 13:01:05"}, {"DE", "04 T. 13 h", "04 T. 13:01:05"},
       {"EN", "04d 13h", "04d 13:01:05"},
   };
   for (const auto& c : cases) {
