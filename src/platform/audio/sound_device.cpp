@@ -108,17 +108,20 @@ struct Device {
 // Not a smart pointer: sources that are destroyed as the program exits still ask for it.
 Device* device = nullptr;
 
-/// A loop that a source started while the device was closed.
-struct WaitingLoop {
+/// What a source started while the device was closed.
+struct WaitingPlay {
   int sourceId;
   SoundClip clip;
   AudioGroup group;
+  bool loop;
 };
 
 // The game opens the device after its first frame, by which time the loading screen's music may
-// have begun: the device starts such loops as it opens, in the order they were asked for. A sound
-// played once is over or stale by then, so it is not kept.
-std::vector<WaitingLoop> waitingLoops;
+// have begun: the device starts the music and the loops asked for before, in that order, as it
+// opens. An effect played once is over or stale by then, so it is not kept.
+std::vector<WaitingPlay> waiting;
+
+bool IsStreamed(SoundClip clip) { return clip.Name().starts_with(kStreamedFolder); }
 
 float Gain(float decibels) { return std::pow(10.f, decibels / 20); }
 
@@ -188,8 +191,8 @@ bool SoundDevice::Open() {
   mixer->allocateChannels(kChannelCount);
   mixer->setPostMix(Amplify, nullptr);
   device = new Device;
-  for (const WaitingLoop& it : std::exchange(waitingLoops, {})) {
-    Play(it.sourceId, it.clip, it.group, true);
+  for (const WaitingPlay& it : std::exchange(waiting, {})) {
+    Play(it.sourceId, it.clip, it.group, it.loop);
   }
   return true;
 }
@@ -206,10 +209,13 @@ void SoundDevice::Close() {
 
 void SoundDevice::Play(int sourceId, SoundClip clip, AudioGroup group, bool loop) {
   if (!device) {
-    if (loop) waitingLoops.push_back({sourceId, clip, group});
+    // As on the device, a track takes the place of the one before.
+    if (IsStreamed(clip))
+      std::erase_if(waiting, [](const WaitingPlay& it) { return IsStreamed(it.clip); });
+    if (loop || IsStreamed(clip)) waiting.push_back({sourceId, clip, group, loop});
     return;
   }
-  if (clip.Name().starts_with(kStreamedFolder)) {
+  if (IsStreamed(clip)) {
     PlayStreamed(sourceId, clip, group, loop);
   } else {
     PlayDecoded(sourceId, clip, group, loop);
@@ -217,15 +223,14 @@ void SoundDevice::Play(int sourceId, SoundClip clip, AudioGroup group, bool loop
 }
 
 void SoundDevice::Stop(int sourceId) {
-  std::erase_if(waitingLoops,
-                [sourceId](const WaitingLoop& it) { return it.sourceId == sourceId; });
+  std::erase_if(waiting, [sourceId](const WaitingPlay& it) { return it.sourceId == sourceId; });
   if (!device) return;
   mixer->haltGroup(sourceId);
   if (device->stream.sourceId == sourceId) device->stream = {};
 }
 
 void SoundDevice::Unload(SoundClip clip) {
-  std::erase_if(waitingLoops, [clip](const WaitingLoop& it) { return it.clip == clip; });
+  std::erase_if(waiting, [clip](const WaitingPlay& it) { return it.clip == clip; });
   if (!device) return;
   device->decoded.erase(clip);
   if (device->stream.clip == clip) device->stream = {};

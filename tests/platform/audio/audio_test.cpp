@@ -57,12 +57,14 @@ TEST(Audio, TheDeviceAmplifiesMutesAndNeverClips) {
   EXPECT_THAT(PeakHeard(effect), testing::AllOf(testing::Gt(0.9), testing::Le(1)));
 }
 
-TEST(Audio, TheDeviceStartsTheLoopsPlayedBeforeItOpened) {
+TEST(Audio, TheDeviceStartsTheMusicAndLoopsPlayedBeforeItOpened) {
   Audio::SetVolume(AudioGroup::Music, 0);
   Audio::SetVolume(AudioGroup::Effects, 0);
-  AudioSource music(AudioGroup::Music, SoundClip::Load("Music/Home"), true);
+  AudioSource music(AudioGroup::Music, SoundClip::Load("Music/Home"));
   EXPECT_GT(PeakHeard(music, [&] { music.Play(); }), 0.01);
   EXPECT_EQ(PeakHeard(music, [&] { music.Play(), music.Stop(); }), 0);
+  AudioSource other(AudioGroup::Music, SoundClip::Load("Music/Home"));
+  EXPECT_EQ(PeakHeard(music, [&] { music.Play(), other.Play(), other.Stop(); }), 0);
 
   AudioSource effect(AudioGroup::Effects, SoundClip::Load("SFX/complete2"), true);
   EXPECT_GT(PeakHeard(effect, [&] { effect.Play(); }), 0.01);
