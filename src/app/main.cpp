@@ -30,9 +30,12 @@ void Play(const LaunchOptions& options) {
   Window window({.title = "Roost", .size = options.size, .icon = Picture::Load("brand/icon")});
   Stage::SetCanvasSize(window.CanvasSize());
   Device::SetScreen(window.Screen());
-  if (!Audio::Open()) std::cerr << "roost: There is no sound device, so the game is silent.\n";
   StartGame();
-  RunInWindow(window, options.toFirstFrame);
+  // Opening the sound device and its libraries would hold up the first frame; the loading
+  // screen's music starts as soon as it opens.
+  RunInWindow(window, options.toFirstFrame, [] {
+    if (!Audio::Open()) std::cerr << "roost: There is no sound device, so the game is silent.\n";
+  });
   Engine::Shutdown();
   Audio::Close();
 }

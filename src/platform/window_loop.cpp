@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 #include "platform/core/clock.h"
 #include "platform/engine.h"
@@ -18,10 +19,13 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::nanoseconds kFrameTime(1'000'000'000 / 60);
 constexpr std::chrono::milliseconds kMinimisedFrameTime(100);
+/// The frames after which the first frame counts as shown, complete or not.
+constexpr int kFramesForFirstFrame = 60;
 
 class WindowLoop {
  public:
-  WindowLoop(Window& window, bool toFirstFrame) : _window(window), _toFirstFrame(toFirstFrame) {}
+  WindowLoop(Window& window, bool toFirstFrame, std::function<void()> onFirstFrame)
+      : _window(window), _toFirstFrame(toFirstFrame), _onFirstFrame(std::move(onFirstFrame)) {}
 
   void Run() {
     Clock::time_point previous = Clock::now() - kFrameTime;
@@ -49,13 +53,17 @@ class WindowLoop {
     _window.Prefetch(Screens::TakeForeseen());
     _window.Prefetch(_ahead);
     _window.Draw(_list);
-    if (_toFirstFrame && Window::Counters().batches > 0 && Window::Counters().missing == 0) {
+    const bool complete = Window::Counters().batches > 0 && Window::Counters().missing == 0;
+    if (_toFirstFrame && complete) {
       const auto shown = Clock::now().time_since_epoch();
       std::printf("%lld\n",
                   static_cast<long long>(
                       std::chrono::duration_cast<std::chrono::nanoseconds>(shown).count()));
       std::fflush(stdout);
       _closed = true;
+    }
+    if (_onFirstFrame && (complete || ++_framesDrawn == kFramesForFirstFrame)) {
+      std::exchange(_onFirstFrame, {})();
     }
   }
 
@@ -99,11 +107,15 @@ class WindowLoop {
   DrawList _ahead;
   bool _minimised = false;
   bool _toFirstFrame;
+  std::function<void()> _onFirstFrame;
+  int _framesDrawn = 0;
   bool _closed = false;
 };
 
 }  // namespace
 
-void RunInWindow(Window& window, bool toFirstFrame) { WindowLoop(window, toFirstFrame).Run(); }
+void RunInWindow(Window& window, bool toFirstFrame, std::function<void()> onFirstFrame) {
+  WindowLoop(window, toFirstFrame, std::move(onFirstFrame)).Run();
+}
 
 }  // namespace roost

@@ -15,7 +15,8 @@ inline constexpr float kSilentDecibels = -80;
 /// No group gets louder than this.
 inline constexpr float kLoudestDecibels = 10;
 
-/// Opens the sound device, before anything is played. Without one it logs why and returns false.
+/// Opens the sound device. Music and loops played before are heard from then on, effects played
+/// once are not. Without a device it logs why and returns false.
 bool Open();
 void Close();
 

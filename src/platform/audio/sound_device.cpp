@@ -8,11 +8,15 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/core/error_output_to_log.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
+#include "platform/core/shared_library.h"
 
 namespace roost {
 namespace {
@@ -29,26 +33,95 @@ constexpr float kMasterDecibels = 4;
 /// Above this level the mix is bent softly towards full scale, so that a pile-up never clips.
 constexpr float kLimiterKnee = 0.7f;
 
-template <auto Free>
-struct Deleter {
-  void operator()(auto* pointer) const { Free(pointer); }
+/// The mixer library's functions. It is opened with the device, not before the game starts, as its
+/// decoders and synthesiser bring dozens of libraries of their own; without it the game is silent.
+struct Mixer {
+  decltype(&Mix_OpenAudioDevice) openAudioDevice;
+  decltype(&Mix_AllocateChannels) allocateChannels;
+  decltype(&Mix_SetPostMix) setPostMix;
+  decltype(&Mix_LoadMUS) loadMus;
+  decltype(&Mix_FadeInMusic) fadeInMusic;
+  decltype(&Mix_VolumeMusic) volumeMusic;
+  decltype(&Mix_FreeMusic) freeMusic;
+  decltype(&Mix_LoadWAV) loadWav;
+  decltype(&Mix_GroupAvailable) groupAvailable;
+  decltype(&Mix_GroupChannel) groupChannel;
+  decltype(&Mix_Volume) volume;
+  decltype(&Mix_PlayChannel) playChannel;
+  decltype(&Mix_HaltGroup) haltGroup;
+  decltype(&Mix_FreeChunk) freeChunk;
+  decltype(&Mix_CloseAudio) closeAudio;
+  decltype(&Mix_Quit) quit;
+
+  /// Null when the library or one of its functions is missing.
+  static const Mixer* Load() {
+    static const SharedLibrary library({"libSDL2_mixer-2.0.so.0"});
+    static const std::optional<Mixer> found = []() -> std::optional<Mixer> {
+      Mixer mixer;
+      const bool complete = library.Find(mixer.openAudioDevice, "Mix_OpenAudioDevice") &&
+                            library.Find(mixer.allocateChannels, "Mix_AllocateChannels") &&
+                            library.Find(mixer.setPostMix, "Mix_SetPostMix") &&
+                            library.Find(mixer.loadMus, "Mix_LoadMUS") &&
+                            library.Find(mixer.fadeInMusic, "Mix_FadeInMusic") &&
+                            library.Find(mixer.volumeMusic, "Mix_VolumeMusic") &&
+                            library.Find(mixer.freeMusic, "Mix_FreeMusic") &&
+                            library.Find(mixer.loadWav, "Mix_LoadWAV") &&
+                            library.Find(mixer.groupAvailable, "Mix_GroupAvailable") &&
+                            library.Find(mixer.groupChannel, "Mix_GroupChannel") &&
+                            library.Find(mixer.volume, "Mix_Volume") &&
+                            library.Find(mixer.playChannel, "Mix_PlayChannel") &&
+                            library.Find(mixer.haltGroup, "Mix_HaltGroup") &&
+                            library.Find(mixer.freeChunk, "Mix_FreeChunk") &&
+                            library.Find(mixer.closeAudio, "Mix_CloseAudio") &&
+                            library.Find(mixer.quit, "Mix_Quit");
+      if (complete) return mixer;
+      return std::nullopt;
+    }();
+    return found ? &*found : nullptr;
+  }
+};
+
+// Set while the device is open, and only then.
+const Mixer* mixer = nullptr;
+
+struct FreeMusic {
+  void operator()(Mix_Music* music) const { mixer->freeMusic(music); }
+};
+
+struct FreeChunk {
+  void operator()(Mix_Chunk* chunk) const { mixer->freeChunk(chunk); }
 };
 
 struct Stream {
-  std::unique_ptr<Mix_Music, Deleter<Mix_FreeMusic>> music;
+  std::unique_ptr<Mix_Music, FreeMusic> music;
   SoundClip clip;
   int sourceId = 0;
   AudioGroup group = AudioGroup::Music;
 };
 
 struct Device {
-  std::map<SoundClip, std::unique_ptr<Mix_Chunk, Deleter<Mix_FreeChunk>>> decoded;
+  std::map<SoundClip, std::unique_ptr<Mix_Chunk, FreeChunk>> decoded;
   std::array<AudioGroup, kChannelCount> channelGroups{};
   Stream stream;
 };
 
 // Not a smart pointer: sources that are destroyed as the program exits still ask for it.
 Device* device = nullptr;
+
+/// What a source started while the device was closed.
+struct WaitingPlay {
+  int sourceId;
+  SoundClip clip;
+  AudioGroup group;
+  bool loop;
+};
+
+// The game opens the device after its first frame, by which time the loading screen's music may
+// have begun: the device starts the music and the loops asked for before, in that order, as it
+// opens. An effect played once is over or stale by then, so it is not kept.
+std::vector<WaitingPlay> waiting;
+
+bool IsStreamed(SoundClip clip) { return clip.Name().starts_with(kStreamedFolder); }
 
 float Gain(float decibels) { return std::pow(10.f, decibels / 20); }
 
@@ -75,42 +148,52 @@ void ReportUnplayable(SoundClip clip) {
 }
 
 void PlayStreamed(int sourceId, SoundClip clip, AudioGroup group, bool loop) {
-  device->stream = {{Mix_LoadMUS(clip.File().c_str()), {}}, clip, sourceId, group};
+  device->stream = {{mixer->loadMus(clip.File().c_str()), {}}, clip, sourceId, group};
   if (!device->stream.music) return ReportUnplayable(clip);
-  Mix_VolumeMusic(MixerVolume(group));
-  Mix_FadeInMusic(device->stream.music.get(), loop ? -1 : 1, kStreamFadeInMilliseconds);
+  mixer->volumeMusic(MixerVolume(group));
+  mixer->fadeInMusic(device->stream.music.get(), loop ? -1 : 1, kStreamFadeInMilliseconds);
 }
 
 void PlayDecoded(int sourceId, SoundClip clip, AudioGroup group, bool loop) {
   auto& chunk = device->decoded[clip];
-  if (!chunk) chunk.reset(Mix_LoadWAV(clip.File().c_str()));
+  if (!chunk) chunk.reset(mixer->loadWav(clip.File().c_str()));
   if (!chunk) return ReportUnplayable(clip);
 
   // With every channel busy, one sound more would not be missed.
-  const int channel = Mix_GroupAvailable(-1);
+  const int channel = mixer->groupAvailable(-1);
   if (channel < 0) return;
   device->channelGroups[channel] = group;
-  Mix_GroupChannel(channel, sourceId);
-  Mix_Volume(channel, MixerVolume(group));
-  Mix_PlayChannel(channel, chunk.get(), loop ? -1 : 0);
+  mixer->groupChannel(channel, sourceId);
+  mixer->volume(channel, MixerVolume(group));
+  mixer->playChannel(channel, chunk.get(), loop ? -1 : 0);
 }
 
 }  // namespace
 
 bool SoundDevice::Open() {
   if (device) return true;
+  const Mixer* found = Mixer::Load();
+  if (!found) {
+    Log::Warning("Without its mixer library the game plays in silence");
+    return false;
+  }
   // Without a device the system's sound libraries tell the terminal at length.
-  const bool isOpen = [] {
+  const bool isOpen = [found] {
     const ErrorOutputToLog quiet("sound");
-    return Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
+    return found->openAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) ==
+           0;
   }();
   if (!isOpen) {
     Log::Warning(std::string("No sound device, so the game plays in silence: ") + Mix_GetError());
     return false;
   }
-  Mix_AllocateChannels(kChannelCount);
-  Mix_SetPostMix(Amplify, nullptr);
+  mixer = found;
+  mixer->allocateChannels(kChannelCount);
+  mixer->setPostMix(Amplify, nullptr);
   device = new Device;
+  for (const WaitingPlay& it : std::exchange(waiting, {})) {
+    Play(it.sourceId, it.clip, it.group, it.loop);
+  }
   return true;
 }
 
@@ -118,14 +201,21 @@ void SoundDevice::Close() {
   if (!device) return;
   delete device;
   device = nullptr;
-  Mix_CloseAudio();
-  Mix_Quit();
+  mixer->closeAudio();
+  mixer->quit();
+  mixer = nullptr;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SoundDevice::Play(int sourceId, SoundClip clip, AudioGroup group, bool loop) {
-  if (!device) return;
-  if (clip.Name().starts_with(kStreamedFolder)) {
+  if (!device) {
+    // As on the device, a track takes the place of the one before.
+    if (IsStreamed(clip))
+      std::erase_if(waiting, [](const WaitingPlay& it) { return IsStreamed(it.clip); });
+    if (loop || IsStreamed(clip)) waiting.push_back({sourceId, clip, group, loop});
+    return;
+  }
+  if (IsStreamed(clip)) {
     PlayStreamed(sourceId, clip, group, loop);
   } else {
     PlayDecoded(sourceId, clip, group, loop);
@@ -133,12 +223,14 @@ void SoundDevice::Play(int sourceId, SoundClip clip, AudioGroup group, bool loop
 }
 
 void SoundDevice::Stop(int sourceId) {
+  std::erase_if(waiting, [sourceId](const WaitingPlay& it) { return it.sourceId == sourceId; });
   if (!device) return;
-  Mix_HaltGroup(sourceId);
+  mixer->haltGroup(sourceId);
   if (device->stream.sourceId == sourceId) device->stream = {};
 }
 
 void SoundDevice::Unload(SoundClip clip) {
+  std::erase_if(waiting, [clip](const WaitingPlay& it) { return it.clip == clip; });
   if (!device) return;
   device->decoded.erase(clip);
   if (device->stream.clip == clip) device->stream = {};
@@ -147,9 +239,9 @@ void SoundDevice::Unload(SoundClip clip) {
 void SoundDevice::FollowVolumes() {
   if (!device) return;
   for (int channel = 0; channel < kChannelCount; ++channel) {
-    Mix_Volume(channel, MixerVolume(device->channelGroups[channel]));
+    mixer->volume(channel, MixerVolume(device->channelGroups[channel]));
   }
-  Mix_VolumeMusic(MixerVolume(device->stream.group));
+  mixer->volumeMusic(MixerVolume(device->stream.group));
 }
 
 }  // namespace roost

@@ -3,8 +3,8 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/sound_clip.h"
 
-/// What makes the mixer heard; only this folder uses it. While it is closed every call but `Open`
-/// does nothing.
+/// What makes the mixer heard; only this folder uses it. While it is closed it only keeps the music
+/// and the loops that are played, to start them as it opens; every other call does nothing.
 namespace roost::SoundDevice {
 
 bool Open();

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 
+#include "platform/core/log.h"
+#include "platform/core/shared_library.h"
 #include "platform/engine.h"
 #include "platform/outside/network.h"
 
@@ -17,28 +20,74 @@ constexpr long kMaxRedirects = 5;
 constexpr std::size_t kMaxBodyBytes = 16 << 20;
 constexpr int kWaitMilliseconds = 100;
 
-/// One request, which advances only when polled.
+/// The client library's functions. It is opened by the first request, not before the game starts,
+/// as it brings a few dozen libraries of its own; without it every request fails.
+struct Curl {
+  decltype(&curl_easy_init) easyInit;
+  decltype(&curl_easy_setopt) easySetopt;
+  decltype(&curl_easy_getinfo) easyGetinfo;
+  decltype(&curl_easy_nextheader) easyNextheader;
+  decltype(&curl_easy_cleanup) easyCleanup;
+  decltype(&curl_multi_init) multiInit;
+  decltype(&curl_multi_add_handle) multiAddHandle;
+  decltype(&curl_multi_perform) multiPerform;
+  decltype(&curl_multi_poll) multiPoll;
+  decltype(&curl_multi_info_read) multiInfoRead;
+  decltype(&curl_multi_remove_handle) multiRemoveHandle;
+  decltype(&curl_multi_cleanup) multiCleanup;
+
+  /// Null when the library or one of its functions is missing.
+  static const Curl* Load() {
+    static const SharedLibrary library({"libcurl.so.4", "libcurl-gnutls.so.4"});
+    static const std::optional<Curl> found = []() -> std::optional<Curl> {
+      Curl curl;
+      const bool complete = library.Find(curl.easyInit, "curl_easy_init") &&
+                            library.Find(curl.easySetopt, "curl_easy_setopt") &&
+                            library.Find(curl.easyGetinfo, "curl_easy_getinfo") &&
+                            library.Find(curl.easyNextheader, "curl_easy_nextheader") &&
+                            library.Find(curl.easyCleanup, "curl_easy_cleanup") &&
+                            library.Find(curl.multiInit, "curl_multi_init") &&
+                            library.Find(curl.multiAddHandle, "curl_multi_add_handle") &&
+                            library.Find(curl.multiPerform, "curl_multi_perform") &&
+                            library.Find(curl.multiPoll, "curl_multi_poll") &&
+                            library.Find(curl.multiInfoRead, "curl_multi_info_read") &&
+                            library.Find(curl.multiRemoveHandle, "curl_multi_remove_handle") &&
+                            library.Find(curl.multiCleanup, "curl_multi_cleanup");
+      if (complete) return curl;
+      Log::Warning("Without its network library the game stays offline");
+      return std::nullopt;
+    }();
+    return found ? &*found : nullptr;
+  }
+};
+
+/// One request, which advances only when polled. Offline, it has ended as soon as it is made.
 class Transfer {
  public:
-  explicit Transfer(const std::string& address) {
-    if (!Network::IsReachable()) return;
-    curl_easy_setopt(_request, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(_request, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(_request, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(_request, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(_request, CURLOPT_TIMEOUT, kTimeLimitSeconds);
-    curl_easy_setopt(_request, CURLOPT_NOSIGNAL, 1L);
+  explicit Transfer(const std::string& address)
+      : _curl(Network::IsReachable() ? Curl::Load() : nullptr) {
+    if (!_curl) return;
+    _request = _curl->easyInit();
+    _runner = _curl->multiInit();
+    if (!_request || !_runner) return;
+    _curl->easySetopt(_request, CURLOPT_URL, address.c_str());
+    _curl->easySetopt(_request, CURLOPT_PROTOCOLS_STR, "http,https");
+    _curl->easySetopt(_request, CURLOPT_FOLLOWLOCATION, 1L);
+    _curl->easySetopt(_request, CURLOPT_MAXREDIRS, kMaxRedirects);
+    _curl->easySetopt(_request, CURLOPT_TIMEOUT, kTimeLimitSeconds);
+    _curl->easySetopt(_request, CURLOPT_NOSIGNAL, 1L);
     // Otherwise giving up on a stalled name look-up would wait for it, inside a frame.
-    curl_easy_setopt(_request, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(_request, CURLOPT_WRITEFUNCTION, Receive);
-    curl_easy_setopt(_request, CURLOPT_WRITEDATA, &_body);
-    curl_multi_add_handle(_runner, _request);
+    _curl->easySetopt(_request, CURLOPT_QUICK_EXIT, 1L);
+    _curl->easySetopt(_request, CURLOPT_WRITEFUNCTION, Receive);
+    _curl->easySetopt(_request, CURLOPT_WRITEDATA, &_body);
+    _curl->multiAddHandle(_runner, _request);
   }
 
   ~Transfer() {
-    curl_multi_remove_handle(_runner, _request);
-    curl_easy_cleanup(_request);
-    curl_multi_cleanup(_runner);
+    if (!_curl) return;
+    if (_runner && _request) _curl->multiRemoveHandle(_runner, _request);
+    if (_request) _curl->easyCleanup(_request);
+    if (_runner) _curl->multiCleanup(_runner);
   }
 
   Transfer(const Transfer&) = delete;
@@ -46,22 +95,26 @@ class Transfer {
 
   /// Does what can be done without waiting. True once the request has ended.
   bool Poll() {
+    if (!_runner) return true;
     int running = 0;
-    return curl_multi_perform(_runner, &running) != CURLM_OK || running == 0;
+    return _curl->multiPerform(_runner, &running) != CURLM_OK || running == 0;
   }
 
-  void WaitForActivity() { curl_multi_poll(_runner, nullptr, 0, kWaitMilliseconds, nullptr); }
+  void WaitForActivity() {
+    if (_runner) _curl->multiPoll(_runner, nullptr, 0, kWaitMilliseconds, nullptr);
+  }
 
   HttpResponse TakeResponse() {
+    if (!_runner || !_request) return {};
     int queued = 0;
-    const CURLMsg* outcome = curl_multi_info_read(_runner, &queued);
+    const CURLMsg* outcome = _curl->multiInfoRead(_runner, &queued);
     if (!outcome || outcome->data.result != CURLE_OK) return {};
 
     long status = 0;
-    curl_easy_getinfo(_request, CURLINFO_RESPONSE_CODE, &status);
+    _curl->easyGetinfo(_request, CURLINFO_RESPONSE_CODE, &status);
     HttpResponse response{.status = static_cast<int>(status), .body = std::move(_body)};
     for (curl_header* header = nullptr;
-         (header = curl_easy_nextheader(_request, CURLH_HEADER, -1, header));) {
+         (header = _curl->easyNextheader(_request, CURLH_HEADER, -1, header));) {
       std::string name = header->name;
       std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
       response.headers[name] = header->value;
@@ -77,8 +130,9 @@ class Transfer {
     return count;
   }
 
-  CURL* _request = curl_easy_init();
-  CURLM* _runner = curl_multi_init();
+  const Curl* _curl;
+  CURL* _request = nullptr;
+  CURLM* _runner = nullptr;
   std::string _body;
 };
 
@@ -103,10 +157,20 @@ HttpResponse GetAndWait(const std::string& address) {
 }
 
 std::string Escape(std::string_view text) {
-  const std::string terminated(text);
-  const std::unique_ptr<char, void (*)(void*)> escaped(
-      curl_easy_escape(nullptr, terminated.c_str(), static_cast<int>(text.size())), curl_free);
-  return escaped ? escaped.get() : "";
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  std::string escaped;
+  for (const unsigned char c : text) {
+    // The characters that an address never needs escaped, whatever the locale.
+    const bool unreserved =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+        std::string_view("-._~").find(static_cast<char>(c)) != std::string_view::npos;
+    if (unreserved) {
+      escaped += static_cast<char>(c);
+    } else {
+      escaped += {'%', kHexDigits[c >> 4], kHexDigits[c & 0xf]};
+    }
+  }
+  return escaped;
 }
 
 }  // namespace roost::Http

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/audio/audio_source.h"
@@ -16,15 +17,17 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The peak of the first second that the device puts out while `source` plays.
-float PeakHeard(AudioSource& source) {
+/// The peak of the first second that the device puts out while `source` plays. With
+/// `beforeOpening`, that runs while the device is still closed, in place of playing the source.
+float PeakHeard(AudioSource& source, const std::function<void()>& beforeOpening = {}) {
   constexpr std::uintmax_t kBytesInSecond = 44100 * 2 * sizeof(float);
   const std::string path = testing::TempDir() + "roost-audio-" + std::to_string(getpid());
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "2", 1);
+  if (beforeOpening) beforeOpening();
   if (!Audio::Open()) return -1;
-  source.Play();
+  if (!beforeOpening) source.Play();
   const std::uintmax_t enough = std::filesystem::file_size(path) + kBytesInSecond;
   while (std::filesystem::file_size(path) < enough) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -52,6 +55,20 @@ TEST(Audio, TheDeviceAmplifiesMutesAndNeverClips) {
   EXPECT_NEAR(PeakHeard(effect), 0.37, 0.05);
   Audio::SetVolume(AudioGroup::Effects, 10);
   EXPECT_THAT(PeakHeard(effect), testing::AllOf(testing::Gt(0.9), testing::Le(1)));
+}
+
+TEST(Audio, TheDeviceStartsTheMusicAndLoopsPlayedBeforeItOpened) {
+  Audio::SetVolume(AudioGroup::Music, 0);
+  Audio::SetVolume(AudioGroup::Effects, 0);
+  AudioSource music(AudioGroup::Music, SoundClip::Load("Music/Home"));
+  EXPECT_GT(PeakHeard(music, [&] { music.Play(); }), 0.01);
+  EXPECT_EQ(PeakHeard(music, [&] { music.Play(), music.Stop(); }), 0);
+  AudioSource other(AudioGroup::Music, SoundClip::Load("Music/Home"));
+  EXPECT_EQ(PeakHeard(music, [&] { music.Play(), other.Play(), other.Stop(); }), 0);
+
+  AudioSource effect(AudioGroup::Effects, SoundClip::Load("SFX/complete2"), true);
+  EXPECT_GT(PeakHeard(effect, [&] { effect.Play(); }), 0.01);
+  EXPECT_EQ(PeakHeard(effect, [&] { effect.PlayOneShot(); }), 0);
 }
 
 TEST(Audio, WithoutADeviceSourcesKeepTime) {

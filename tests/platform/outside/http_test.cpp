@@ -40,5 +40,13 @@ TEST(Http, FailsOnOtherSchemesCutAnswersAndWhileOffline) {
   EXPECT_EQ(unreached.Stop(), "");
 }
 
+TEST(Http, EscapesAllButTheCharactersThatAnAddressLeavesAlone) {
+  EXPECT_EQ(Http::Escape("Az09-._~"), "Az09-._~");
+  EXPECT_EQ(Http::Escape("a b/c?d=e&f#g%"), "a%20b%2Fc%3Fd%3De%26f%23g%25");
+  EXPECT_EQ(Http::Escape("\xc3\xa9"), "%C3%A9");
+  EXPECT_EQ(Http::Escape(std::string_view("\0\n", 2)), "%00%0A");
+  EXPECT_EQ(Http::Escape(""), "");
+}
+
 }  // namespace
 }  // namespace roost
