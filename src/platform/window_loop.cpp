@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/core/clock.h"
+#include "platform/core/frame_pace.h"
 #include "platform/engine.h"
 #include "platform/render/window.h"
 #include "platform/scene/screens.h"
@@ -49,6 +50,8 @@ class WindowLoop {
     _window.Prefetch(Screens::TakeForeseen());
     _window.Prefetch(_ahead);
     _window.Draw(_list);
+    // Pictures still on their way are shown on the frame they arrive.
+    if (Window::Counters().missing > 0) FramePace::Hurry();
     if (_toFirstFrame && Window::Counters().batches > 0 && Window::Counters().missing == 0) {
       const auto shown = Clock::now().time_since_epoch();
       std::printf("%lld\n",
