@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/animation/tweens.h"
 #include "platform/engine.h"
@@ -24,24 +25,27 @@ std::string Drawn(int frames) {
 }
 
 /// A screen whose only motion is a looping clip, a looping rig and falling particles, each of them
-/// ambient unless `ambient` says otherwise, and which is settled at a drawn frame.
-Node& BuildIdleScreen(bool ambient) {
-  const std::string marked = ambient ? R"( ambient="true")" : "";
-  WriteContent("rigs/clips/pace.xml",
-               R"(<clips><clip name="Bob")" + marked +
+/// ambient but the one named `unmarked`, and which is settled at a drawn frame.
+Node& BuildIdleScreen(std::string_view unmarked = "") {
+  // Clips and rigs are read once a name, so each screen has its own.
+  static int count = 0;
+  const std::string id = std::to_string(++count);
+  const auto mark = [&](std::string_view part) {
+    return part == unmarked ? std::string() : std::string(R"( ambient="true")");
+  };
+  WriteContent("rigs/clips/pace" + id + ".xml",
+               R"(<clips><clip name="Bob")" + mark("clip") +
                    R"( length="1"><track y="0:0 0.5:10 1:0"/></clip></clips>)");
   WriteContent("art/pebble.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
     <rect id="pebble" width="9" height="9"/></svg>)");
-  WriteContent("rigs/pebble.xml",
-               R"(<rig art="pebble"><bone name="pebble"><part layer="pebble"/></bone>
-    <clip name="Roll")" +
-                   marked +
-                   R"( length="1"><track bone="pebble" rotation="0:0 1:360"/></clip></rig>)");
-  Node& screen = BuildLayout(R"(<node>
-    <node><ClipPlayer src="clips/pace" clip="Bob"/></node>
-    <rig src="pebble" clip="Roll"/>
-    <particles)" + marked + R"( loop="true" rate="20" life="2"/>
-  </node>)");
+  WriteContent(
+      "rigs/pebble" + id + ".xml",
+      R"(<rig art="pebble"><bone name="pebble"><part layer="pebble"/></bone><clip name="Roll")" +
+          mark("rig") + R"( length="1"><track bone="pebble" rotation="0:0 1:360"/></clip></rig>)");
+  Node& screen =
+      BuildLayout(R"(<node><node><ClipPlayer src="clips/pace)" + id +
+                  R"(" clip="Bob"/></node><rig src="pebble)" + id + R"(" clip="Roll"/><particles)" +
+                  mark("particles") + R"( loop="true" rate="20" life="2"/></node>)");
   // A tap lands on a frame that is drawn, whatever came before.
   Input::Press({-5000, -5000});
   Input::Release({-5000, -5000});
@@ -50,7 +54,7 @@ Node& BuildIdleScreen(bool ambient) {
 }
 
 TEST(FramePace, DrawsAmbientMotionOnEveryOtherFrameAndAnythingElseOnEach) {
-  Node& screen = BuildIdleScreen(true);
+  Node& screen = BuildIdleScreen();
   EXPECT_EQ(Drawn(8), ".x.x.x.x");
 
   // A tween that a player set going is drawn on each of its frames, and the pace halves once it
@@ -68,9 +72,11 @@ TEST(FramePace, DrawsAmbientMotionOnEveryOtherFrameAndAnythingElseOnEach) {
 }
 
 TEST(FramePace, DrawsMotionNotMarkedAmbientOnEveryFrame) {
-  Node& screen = BuildIdleScreen(false);
-  EXPECT_EQ(Drawn(8), "xxxxxxxx");
-  screen.Destroy();
+  for (const std::string_view unmarked : {"clip", "rig", "particles"}) {
+    Node& screen = BuildIdleScreen(unmarked);
+    EXPECT_EQ(Drawn(8), "xxxxxxxx") << unmarked;
+    screen.Destroy();
+  }
 }
 
 }  // namespace
