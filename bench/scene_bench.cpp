@@ -46,7 +46,9 @@ class Scene {
 
   const DrawList& RunFrame() {
     _list.Clear();
-    Engine::RunFrame(kFrameSeconds, [this] { DrawOrder().Draw(_list); });
+    // Every frame's list, though the loop would draw only every other one of breathing birds.
+    Engine::RunFrame(kFrameSeconds);
+    DrawOrder().Draw(_list);
     return _list;
   }
 

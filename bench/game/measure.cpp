@@ -15,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <thread>
@@ -29,6 +30,7 @@
 #include "framework/screens/manager.h"
 #include "home/screen/button_home_system.h"
 #include "platform/core/clock.h"
+#include "platform/core/frame_pace.h"
 #include "platform/core/json.h"
 #include "platform/engine.h"
 #include "platform/render/changed_area.h"
@@ -81,11 +83,20 @@ double CpuMilliseconds() {
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-/// Draws and times every frame that a driver runs, the fades and screen loads included.
+/// Draws and times every frame that a driver draws, the fades and screen loads included, as the
+/// engine's loop would.
 class FrameMeter {
  public:
   explicit FrameMeter(Driver& driver) {
-    Engine::OnFrameStart().Subscribe([this] { _start = since.value_or(Clock::now()), since = {}; });
+    // The engine's events outlive the meter, and its shutdown still ends a frame.
+    const std::weak_ptr<FrameMeter*> meter = _self;
+    Engine::OnFrameStart().Subscribe([meter] {
+      if (const auto self = meter.lock()) (*self)->StartFrame();
+    });
+    // Frames that the loop does not draw are paced too.
+    Engine::OnFrameEnd().Subscribe([meter] {
+      if (const auto self = meter.lock()) (*self)->EndFrame();
+    });
     driver.onDraw = [this] { Draw(); };
   }
 
@@ -99,6 +110,10 @@ class FrameMeter {
   /// Of the latest frame: from its start to its draw list, the update included.
   double lastListed = 0;
   int mostBatches = 0;
+  /// The frames run, of them those that the loop draws, and of those the ones in which the window
+  /// drew anything.
+  int frames = 0;
+  int listedFrames = 0;
   int drawn = 0;
   /// Of each frame, the rectangles that an exact window draws again, and the share of the canvas
   /// that they cover.
@@ -119,14 +134,24 @@ class FrameMeter {
 
   void Clear() {
     own = update = listing = gathering = whole = engineWhole = bare = regions = redrawn = {};
-    mostBatches = drawn = 0;
+    mostBatches = frames = listedFrames = drawn = 0;
   }
   /// What the window showed after the latest frame.
   void SavePng(const std::string& path) { _window.SavePng(path); }
 
  private:
+  void StartFrame() {
+    _start = since.value_or(Clock::now()), since = {};
+    ++frames;
+  }
+
+  void EndFrame() const {
+    if (paced) std::this_thread::sleep_until(_start + kFrameTime);
+  }
+
   void Draw() {
     if (Time::Frame() % stride != 0) return;
+    ++listedFrames;
     const double updated = MillisecondsSince(_start);
     _list.Clear();
     _ahead.Clear();
@@ -165,6 +190,7 @@ class FrameMeter {
     gathering.push_back(gathered);
     whole.push_back(MillisecondsSince(_start));
     const RenderCounters counters = Window::Counters();
+    if (counters.missing > 0) FramePace::Hurry();
     mostBatches = std::max(mostBatches, counters.batches);
     if (counters.batches > 0) ++drawn;
     if (onFrame) onFrame(whole.back());
@@ -179,7 +205,6 @@ class FrameMeter {
       // The bare frame drew over what the window kept, in an order of its own.
       _window.Invalidate();
     }
-    if (paced) std::this_thread::sleep_until(_start + kFrameTime);
   }
 
   Window _window{{.size = kReferenceCanvas}};
@@ -187,6 +212,7 @@ class FrameMeter {
   DrawList _ahead;
   DrawList _shown;
   Clock::time_point _start;
+  std::shared_ptr<FrameMeter*> _self = std::make_shared<FrameMeter*>(this);
 };
 
 /// Runs the game in a real window, which must be at hand, until its first complete frame.
@@ -301,8 +327,9 @@ void Idle(Driver& game) {
   meter.Clear();
   double cpu = CpuMilliseconds();
   game.Wait(kIdleSeconds);
-  const double idle = (CpuMilliseconds() - cpu) / meter.whole.size();
-  const int idleDrawn = meter.drawn, idleFrames = static_cast<int>(meter.whole.size());
+  // Over every frame of the loop, those that it does not draw too.
+  const double idle = (CpuMilliseconds() - cpu) / meter.frames;
+  const int idleDrawn = meter.drawn, idleListed = meter.listedFrames, idleFrames = meter.frames;
   const double idleMedian = Percentile(meter.whole, 0.5);
   const double idleRegions = Percentile(meter.regions, 0.5);
   const double idleRedrawn = std::accumulate(meter.redrawn.begin(), meter.redrawn.end(), 0.0) /
@@ -316,13 +343,14 @@ void Idle(Driver& game) {
   meter.Clear();
   cpu = CpuMilliseconds();
   player.Step();
-  const double board = (CpuMilliseconds() - cpu) / meter.whole.size();
+  const double board = (CpuMilliseconds() - cpu) / meter.frames;
   std::printf(
       "idle home screen at level %d, %s: %.2f ms of processor time a frame, %.3f of a frame of "
-      "the fullest board (%.1f ms) (aim: a tenth); %d of %d frames drawn, median frame %.2f ms; "
+      "the fullest board (%.1f ms) (aim: a tenth); of %d frames %d listed and %d drawn, median "
+      "frame %.2f ms; "
       "a median %.0f rectangles a frame drawn again, on average %.1f%% of the canvas\n",
-      idleLevel, popups.c_str(), idle, idle / board, board, idleDrawn, idleFrames, idleMedian,
-      idleRegions, idleRedrawn * 100);
+      idleLevel, popups.c_str(), idle, idle / board, board, idleFrames, idleListed, idleDrawn,
+      idleMedian, idleRegions, idleRedrawn * 100);
 }
 
 void Board(Driver& game) {

@@ -14,6 +14,7 @@
 #include "level/bird/bird_data_game_play.h"
 #include "platform/animation/tweens.h"
 #include "platform/core/clock.h"
+#include "platform/core/frame_pace.h"
 #include "platform/core/random.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/canvas.h"
@@ -98,7 +99,10 @@ StateMachine& BirdTripleMatchController::DoingBirdTM() { return *_doing; }
 StateMachine& BirdTripleMatchController::LeavingBirdtTM() { return *_leaving; }
 
 void BirdTripleMatchController::OnFrame() {
-  if (StateMachine* state = _states.CurrentState()) state->Doing();
+  if (StateMachine* state = _states.CurrentState()) {
+    FramePace::Hurry();
+    state->Doing();
+  }
 }
 
 bool BirdTripleMatchController::IsPickable() const {

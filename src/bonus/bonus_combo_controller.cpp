@@ -2,6 +2,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
+#include "platform/core/frame_pace.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -29,6 +30,7 @@ void BonusComboController::OnFirstActive() {
 void BonusComboController::OnFrame() {
   // A won game keeps its last look: nothing counts down any more.
   if (_isWin) return;
+  FramePace::Hurry();
   float left = _currentTimeCombo;
   if (left > 0) {
     left -= Time::Delta();

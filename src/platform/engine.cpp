@@ -3,6 +3,7 @@
 #include "platform/animation/rig.h"
 #include "platform/animation/tweens.h"
 #include "platform/core/clock.h"
+#include "platform/core/frame_pace.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
 #include "platform/storage/prefs.h"
@@ -38,7 +39,7 @@ void RunFrame(double seconds, const Action& draw) {
   // Whatever the frame has made so far starts before it is first seen.
   Stage::RunFirstActive();
   Stage::RunLayout();
-  if (draw) draw();
+  if (draw && FramePace::TakeTurn()) draw();
   EndFrame();
 }
 

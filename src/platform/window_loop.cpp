@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/clock.h"
+#include "platform/core/frame_pace.h"
 #include "platform/engine.h"
 #include "platform/render/window.h"
 #include "platform/scene/screens.h"
@@ -53,6 +54,8 @@ class WindowLoop {
     _window.Prefetch(Screens::TakeForeseen());
     _window.Prefetch(_ahead);
     _window.Draw(_list);
+    // Pictures still on their way are shown on the frame they arrive.
+    if (Window::Counters().missing > 0) FramePace::Hurry();
     const bool complete = Window::Counters().batches > 0 && Window::Counters().missing == 0;
     if (_toFirstFrame && complete) {
       const auto shown = Clock::now().time_since_epoch();

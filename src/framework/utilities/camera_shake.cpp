@@ -2,6 +2,7 @@
 
 #include "framework/helpers/function_common.h"
 #include "platform/core/clock.h"
+#include "platform/core/frame_pace.h"
 #include "platform/layout/binder.h"
 
 namespace roost {
@@ -33,6 +34,7 @@ void CameraShake::StopVibrate() {
 
 void CameraShake::OnFrame() {
   if (!_isShake) return;
+  FramePace::Hurry();
   if (_shakeDuration <= 0) {
     _camTransform->SetLocalPosition(_originalPos);
     return StopVibrate();

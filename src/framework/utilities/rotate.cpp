@@ -1,6 +1,7 @@
 #include "framework/utilities/rotate.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/frame_pace.h"
 #include "platform/layout/binder.h"
 
 namespace roost {
@@ -13,6 +14,7 @@ constexpr float kDegreesPerSecond = 100;
 ROOST_COMPONENT(Rotate);
 
 void Rotate::OnFrame() {
+  FramePace::Hurry();
   _angle = std::fmod(_angle + Time::Delta() * kDegreesPerSecond, 360.F);
   GetNode().scale.x = _fullWidth * std::cos(_angle * kRadiansPerDegree);
 }

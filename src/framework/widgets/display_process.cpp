@@ -3,6 +3,7 @@
 #include "framework/helpers/function_common.h"
 #include "platform/animation/tweens.h"
 #include "platform/core/clock.h"
+#include "platform/core/frame_pace.h"
 #include "platform/core/numbers.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/label.h"
@@ -81,6 +82,7 @@ void DisplayProcess::CallProcessLoseNew(Completion callBack, Action onUpdate) {
 }
 
 void DisplayProcess::OnFrame() {
+  if (_isUp || _isDown) FramePace::Hurry();
   if (_isUp) Rise();
   if (_isDown) Fall();
 }

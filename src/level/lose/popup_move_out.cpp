@@ -8,6 +8,7 @@
 #include "level/lose/popup_lose_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
+#include "platform/core/frame_pace.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -50,6 +51,7 @@ void PopupMoveOut::Show() {
 
 void PopupMoveOut::OnFrame() {
   if (!IsShowed()) return;
+  FramePace::Hurry();
   _cd = std::max(_cd - Time::Delta(), 0.0F);
   _fill->SetFillAmount(_cd / _time);
   _fill->SetPicture(_dials.at((_cd <= kYellowSeconds) + (_cd <= kRedSeconds)));

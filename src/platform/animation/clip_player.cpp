@@ -2,6 +2,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
+#include "platform/core/frame_pace.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/group.h"
 
@@ -96,6 +97,7 @@ void ClipPlayer::OnActivate() {
 
 void ClipPlayer::OnFrame() {
   if (!_playing) return;
+  if (!_clip->ambient) FramePace::Hurry();
   const float time = _time + Time::RealDelta() * speed;
   if (_loop && _clip->length > 0) return Show(std::fmod(time, _clip->length));
   _playing = time < _clip->length;

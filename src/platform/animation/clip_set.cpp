@@ -15,8 +15,9 @@ int IndexOfNode(ClipSet& set, std::string_view id) {
 
 NodeClip ReadClip(const XmlElement& element, ClipSet& set) {
   if (element.name != "clip") element.Fail("expected <clip>");
-  element.AllowOnly({"name", "length"});
+  element.AllowOnly({"name", "length", "ambient"});
   NodeClip clip{element.Require("name"), element.Require<float>("length")};
+  clip.ambient = element.Get("ambient", false);
   if (clip.length < 0) element.FailValue("length");
   for (const XmlElement& child : element.children) {
     if (child.name != "track") child.Fail("expected <track>");

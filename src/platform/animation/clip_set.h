@@ -19,6 +19,8 @@ struct NodeClip {
   std::string name;
   float length = 0;
   std::vector<NodeTrack> tracks;
+  /// Drawn at the pace of the screen's other ambient motion: see `FramePace`.
+  bool ambient = false;
 };
 
 /// A file of clips for a `ClipPlayer`. docs/layouts.md describes it.

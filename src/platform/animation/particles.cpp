@@ -1,6 +1,7 @@
 #include "platform/animation/particles.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/frame_pace.h"
 #include "platform/layout/binder.h"
 
 namespace roost {
@@ -47,6 +48,7 @@ void Particles::Bind(Binder& bind) {
   bind.Field("autoPlay", _autoPlay);
   bind.Field("trail", _trail);
   bind.Field("realTime", _realTime);
+  bind.Field("ambient", _ambient);
 }
 
 void Particles::OnActivate() {
@@ -60,6 +62,7 @@ void Particles::OnDeactivate() {
 
 void Particles::OnFrame() {
   if (!IsPlaying()) return;
+  if (!_ambient) FramePace::Hurry();
   if (_trail) LeaveParticlesBehind();
   _field.Advance(_realTime ? Time::RealDelta() : Time::Delta());
 }

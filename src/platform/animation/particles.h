@@ -46,6 +46,8 @@ class Particles : public Graphic {
   bool _autoPlay = true;
   bool _trail = false;
   bool _realTime = false;
+  /// Drawn at the pace of the screen's other ambient motion: see `FramePace`.
+  bool _ambient = false;
   std::optional<Affine> _lastPlace;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
+#include "platform/core/frame_pace.h"
 #include "platform/layout/binder.h"
 
 namespace roost {
@@ -102,8 +103,12 @@ void Rig::AdvanceAll() {
 }
 
 void Rig::Advance(float seconds) {
+  const bool blending = _fade.secondsLeft > 0 && _rig && _rig->mix > 0;
   _fade.secondsLeft -= seconds;
   _playbackSeen = _playback != nullptr;
+  if (blending || (_playback && !_playback->HasEnded() && !_playback->Clip().ambient)) {
+    FramePace::Hurry();
+  }
   if (const std::shared_ptr<Playback> running = _playback) running->Advance(seconds);
 }
 

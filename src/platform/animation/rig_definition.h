@@ -49,6 +49,8 @@ struct RigClip {
   std::string name;
   float length = 0;
   std::vector<BoneTrack> tracks;
+  /// Drawn at the pace of the screen's other ambient motion: see `FramePace`.
+  bool ambient = false;
   /// In order of time.
   std::vector<RigEvent> events;
 };

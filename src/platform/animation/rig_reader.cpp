@@ -196,7 +196,7 @@ class RigReader {
   /// like its own name starts from the one that it replaces.
   RigClip BuildClip(const Entry& entry, std::size_t version, int depth) const {
     const XmlElement& element = *entry.elements[version - 1];
-    element.AllowOnly({"name", "length", "like"});
+    element.AllowOnly({"name", "length", "like", "ambient"});
     if (depth > kMaxInheritance) element.Fail("the clip is like itself");
 
     RigClip clip;
@@ -210,6 +210,7 @@ class RigReader {
       clip.length = element.Require<float>("length");
     }
     clip.name = entry.name;
+    clip.ambient = element.Get("ambient", false);
     if (clip.length < 0) element.FailValue("length");
     for (const XmlElement& child : element.children) AddToClip(child, clip);
     return clip;

@@ -4,6 +4,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/fault.h"
+#include "platform/core/frame_pace.h"
 
 namespace roost {
 namespace {
@@ -103,7 +104,10 @@ void TweenState::Seek(double time) {
   if (!IsAlive()) return;
   _position = position;
   Show(position);
-  if (position != kBeforeStart && IsAlive()) Call(onUpdate);
+  if (position != kBeforeStart && IsAlive() && onUpdate) {
+    FramePace::Hurry();
+    Call(onUpdate);
+  }
   if (!atEnd || !IsAlive()) return;
 
   if (!_parent) Kill();
@@ -136,7 +140,10 @@ void TweenState::Show(double position) {
 
   const float progress =
       Evaluate(ease, static_cast<float>(isBackward(loop) ? 1 - fraction : fraction));
-  if (_apply) Guarded(_apply, progress);
+  if (_apply) {
+    FramePace::Hurry();
+    Guarded(_apply, progress);
+  }
   SeekMembers(position == kBeforeStart ? kBeforeStart : progress * duration);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/frame_pace.h"
+
 namespace roost::Input {
 namespace {
 
@@ -166,6 +168,7 @@ Node* TargetAt(const DrawOrder& order, Vec2 point) {
 
 void Dispatch() {
   thisFrame = {};
+  if (!reports.empty()) FramePace::Hurry();
   for (const Action& report : std::exchange(reports, {})) Guarded(report);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/scroll_view.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/frame_pace.h"
 #include "platform/layout/binder.h"
 
 namespace roost {
@@ -155,6 +156,7 @@ void ScrollView::OnLayout() {
   Settle(_y);
   if (_content->anchoredPosition == _lastPosition) return;
   _lastPosition = _content->anchoredPosition;
+  FramePace::Hurry();
   onScroll();
 }
 
