@@ -134,10 +134,16 @@ void Rig::Draw(DrawList& list, const DrawState& state, Rect) {
   for (std::size_t bone = 1; bone < poses.size(); ++bone) {
     const DrawState& parent = bones[_rig->bones[bone].parent];
     const Pose& pose = poses[bone];
-    bones[bone] = {parent.transform * Affine::From(pose.position, pose.rotation, pose.scale),
-                   parent.alpha * std::clamp(pose.alpha, 0.F, 1.F), state.clip};
+    const float alpha = parent.alpha * std::clamp(pose.alpha, 0.F, 1.F);
+    // A hidden bone hides all beneath it, as a bird's glow, bubbles and other eyes are most of the
+    // time: their parts draw nothing wherever they are, so where that is is not worked out.
+    bones[bone] = {alpha > 0
+                       ? parent.transform * Affine::From(pose.position, pose.rotation, pose.scale)
+                       : Affine(),
+                   alpha, state.clip};
   }
   for (const RigPart& part : _skin->parts) {
+    if (!(bones[part.bone].alpha > 0)) continue;
     list.AddPiece(bones[part.bone], part.picture.GetArtwork(), part.corners, part.placement,
                   {part.paint.tint * color, part.paint.blend, grey}, part.detail);
   }

@@ -34,6 +34,8 @@ void RigDefinition::Sample(const RigClip* clip, float time, std::vector<Pose>& p
   poses.resize(bones.size());
   std::ranges::transform(bones, poses.begin(), &RigBone::rest);
   if (!clip) return;
+  // Each track's keys lie apart on the heap, and a board's birds are rarely still in the cache.
+  for (const auto& each : clip->tracks) each.track.Prefetch();
   for (const auto& [bone, track] : clip->tracks) {
     track.Apply(time, bones[bone].rest, poses[bone]);
   }

@@ -44,6 +44,11 @@ class Track {
   void Apply(float time, const Pose& rest, Pose& pose) const;
   /// Sets this track's channel of `pose` to that of `source`.
   void CopyChannel(const Pose& source, Pose& pose) const;
+  /// Asks the processor for the keys ahead of `Apply`, so that many tracks wait for memory at once.
+  void Prefetch() const {
+    __builtin_prefetch(&_keys.front());
+    __builtin_prefetch(&_keys.back());
+  }
 
   bool KeysAlpha() const { return _channel == Channel::Alpha; }
 

@@ -1,7 +1,7 @@
 #include "platform/scene/draw_order.h"
 
 #include <algorithm>
-#include <tuple>
+#include <cstdint>
 #include <utility>
 
 #include "platform/scene/screens.h"
@@ -11,28 +11,50 @@ namespace roost {
 namespace {
 
 constexpr std::size_t kUsualSurfaceCount = 512;
+/// How far ahead of the walk, in addresses, memory is asked for: some ten nodes.
+constexpr std::size_t kLookAhead = 40;
 
-auto SortKey(const PlacedSurface& placed) {
+/// The nodes and components that the walk of the stage met, in the order it met them: the last
+/// walk's, and the present one's. The next walk asks for the memory that the last one met a little
+/// ahead of where it is, so that the waits overlap. They are only read as hints to the processor,
+/// which never faults on one, so nothing marks them stale: when the tree changes, only the memory
+/// asked for ahead is wrong for a while.
+std::vector<const void*> lastWalk;
+std::vector<const void*> walk;
+
+/// A surface's place in the draw order, its layer, screen and order, with its place in the tree
+/// below them to break ties, as one number: comparing it is a couple of instructions, where a tuple
+/// of its parts takes a branch for each.
+unsigned __int128 RankOf(const PlacedSurface& placed, std::size_t index) {
   const Appearance& look = placed.appearance;
-  return std::tuple(look.layer, look.layer == Layer::Screen ? look.screen : 0, look.order);
+  // Flipping the sign bit keeps the order of negative numbers below the positive ones.
+  const auto word = [](int value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000U; };
+  const int screen = look.layer == Layer::Screen ? look.screen : 0;
+  return static_cast<unsigned __int128>(static_cast<std::uint32_t>(look.layer)) << 96 |
+         static_cast<unsigned __int128>(word(screen)) << 64 |
+         static_cast<unsigned __int128>(word(look.order)) << 32 | static_cast<std::uint32_t>(index);
 }
 
-/// Sorts by `SortKey`, keeping tree order among equals. A placed surface is large, so the keys are
-/// sorted beside the surfaces' places, and each surface then moves once, not once a merge pass.
+/// Sorts by layer, screen and order, keeping tree order among equals. A placed surface is large,
+/// so the ranks are sorted on their own, and each surface then moves once, not once a merge pass.
 void SortInDrawOrder(std::vector<PlacedSurface>& surfaces) {
-  using Ranked = std::pair<decltype(SortKey(surfaces.front())), std::size_t>;
   // Shared by every order, so that sorting allocates nothing from frame to frame.
-  static std::vector<Ranked> ranks;
+  static std::vector<unsigned __int128> ranks;
   static std::vector<PlacedSurface> sorted;
   ranks.clear();
   for (std::size_t index = 0; index < surfaces.size(); ++index) {
-    ranks.emplace_back(SortKey(surfaces[index]), index);
+    ranks.push_back(RankOf(surfaces[index], index));
   }
-  // The place breaks every tie, so an unstable sort keeps tree order.
+  // A tree whose canvases keep to tree order moves nothing.
+  if (std::ranges::is_sorted(ranks)) return;
+  // The place breaks every tie, so an unstable sort keeps tree order. It stays whole in 32 bits:
+  // a tree of four billion surfaces would not fit in memory.
   std::ranges::sort(ranks);
   sorted.clear();
-  for (const auto& [key, index] : ranks) sorted.push_back(surfaces[index]);
-  std::ranges::copy(sorted, surfaces.begin());
+  for (const unsigned __int128 rank : ranks) {
+    sorted.push_back(surfaces[static_cast<std::uint32_t>(rank)]);
+  }
+  surfaces.swap(sorted);
 }
 
 Appearance StageAppearance() {
@@ -57,7 +79,9 @@ DrawOrder::DrawOrder() {
     ++stage.screen;
   }
   Collect(Stage::Persistent(), stage);
-  if (!std::ranges::is_sorted(_surfaces, {}, SortKey)) SortInDrawOrder(_surfaces);
+  std::swap(lastWalk, walk);
+  walk.clear();
+  SortInDrawOrder(_surfaces);
 }
 
 void DrawOrder::Collect(const Node& node, const Appearance& parent) {
@@ -67,6 +91,7 @@ void DrawOrder::Collect(const Node& node, const Appearance& parent) {
   // still cached after the rasterisers ran: asking for them all at once waits once, not once each.
   for (const auto& component : node.Components()) __builtin_prefetch(component.get());
   for (int i = 0; i < node.ChildCount(); ++i) __builtin_prefetch(&node.Child(i).Components());
+  if (!_foreseen) LookAhead(node);
   Appearance look = parent;
   look.rect = node.RectWithin(parent.rect);
   look.draw.transform = parent.draw.transform * node.TransformWithin(parent.rect);
@@ -80,6 +105,17 @@ void DrawOrder::Collect(const Node& node, const Appearance& parent) {
     if (surface && surface->IsEnabled()) _surfaces.push_back({surface, look});
   }
   for (int i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), look);
+}
+
+void DrawOrder::LookAhead(const Node& node) {
+  const std::size_t from = walk.size();
+  walk.push_back(&node);
+  walk.push_back(&node.Components());
+  walk.push_back(node.Components().data());
+  for (const auto& component : node.Components()) walk.push_back(component.get());
+  for (std::size_t ahead = from + kLookAhead; ahead < walk.size() + kLookAhead; ++ahead) {
+    if (ahead < lastWalk.size()) __builtin_prefetch(lastWalk[ahead]);
+  }
 }
 
 void DrawOrder::Draw(DrawList& list) const {

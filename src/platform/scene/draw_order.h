@@ -32,6 +32,8 @@ class DrawOrder {
 
  private:
   void Collect(const Node& node, const Appearance& parent);
+  /// Notes where `node` lies, and asks for what the last walk of the stage met a little further on.
+  static void LookAhead(const Node& node);
 
   std::vector<PlacedSurface> _surfaces;
   const Node* _foreseen = nullptr;

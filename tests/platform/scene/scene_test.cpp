@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "platform/core/clock.h"
 #include "platform/layout/binder.h"
 #include "platform/scene/draw_order.h"
@@ -137,23 +139,32 @@ TEST(Scene, ThePoolReusesACopyAsLaidOut) {
   EXPECT_TRUE(first.IsActive());
 }
 
-TEST(Scene, TheDrawOrderKeepsTreeOrderAmongEqualPlaces) {
-  // Enough surfaces that the sort cannot fall back on a stable one for short runs.
+TEST(Scene, TheDrawOrderGoesByLayerThenOrderAndKeepsTreeOrderAmongEqualPlaces) {
+  // Enough surfaces that the sort cannot fall back on a stable one for short runs. A negative
+  // order goes below the tree's own, and a higher layer above any order.
   Node& root = Node::Create("root", &Stage::Persistent());
-  std::vector<const Node*> below, above;
+  std::map<std::pair<Layer, int>, std::vector<const Node*>> places;
   for (int i = 0; i < 40; ++i) {
     Node& item = Node::Create("item", &root);
     item.Add<Image>();
-    if (i % 3 == 0) item.Add<Canvas>().order = 1;
-    (i % 3 == 0 ? above : below).push_back(&item);
+    const int order = i % 3 == 0 ? 1 : i % 3 == 1 ? 0 : -2;
+    const Layer layer = i % 7 == 0 ? Layer::Popup : Layer::Screen;
+    if (order != 0 || layer != Layer::Screen) {
+      auto& canvas = item.Add<Canvas>();
+      canvas.order = order;
+      canvas.layer = layer;
+    }
+    places[{layer, order}].push_back(&item);
   }
   std::vector<const Node*> drawn;
   const DrawOrder order;
   for (const PlacedSurface& placed : order.Surfaces()) {
     if (placed.surface->GetNode().Parent() == &root) drawn.push_back(&placed.surface->GetNode());
   }
-  below.insert(below.end(), above.begin(), above.end());
-  EXPECT_EQ(drawn, below);
+  std::vector<const Node*> expected;
+  for (const auto& [place, items] : places)
+    expected.insert(expected.end(), items.begin(), items.end());
+  EXPECT_EQ(drawn, expected);
 }
 
 }  // namespace
