@@ -46,7 +46,8 @@ class Track {
   void CopyChannel(const Pose& source, Pose& pose) const;
   /// Asks the processor for the keys ahead of `Apply`, so that many tracks wait for memory at once.
   void Prefetch() const {
-    __builtin_prefetch(&_keys.front());
+    if (_keys.empty()) return;
+    __builtin_prefetch(_keys.data());
     __builtin_prefetch(&_keys.back());
   }
 
