@@ -52,7 +52,7 @@ ChangedArea::ChangedArea(const DrawList& before, const DrawList& after, const Re
   };
   while (i < old.size() && j < now.size()) {
     // A busy frame is drawn in full whatever else changed, and as it is.
-    if (Share() >= enough) {
+    if (_share >= enough) {
       _held.clear();
       return;
     }
@@ -85,10 +85,11 @@ ChangedArea::ChangedArea(const DrawList& before, const DrawList& after, const Re
   }
 }
 
-float ChangedArea::Share() const {
+void ChangedArea::Push(const Rect& rect) {
+  _regions.push_back(rect);
   float area = 0;
   for (const Rect& region : _regions) area += AreaOf(region);
-  return std::min(1.F, area / std::max(AreaOf(_canvas), 1.F));
+  _share = std::min(1.F, area / std::max(AreaOf(_canvas), 1.F));
 }
 
 void ChangedArea::Add(const DrawItem& item) {
@@ -102,17 +103,20 @@ void ChangedArea::Add(Rect rect) {
   if (!(rect.Width() > 0 && rect.Height() > 0)) return;
   // Two regions are drawn as one when their union fills less than they would apart, with the
   // cost of one more region.
-  const auto waste = [&](const Rect& region) {
-    return AreaOf(Union(region, rect)) - AreaOf(region) - AreaOf(rect) - kPassArea;
-  };
-  const auto cheapest = std::ranges::min_element(_regions, {}, waste);
-  if (cheapest != _regions.end() && (waste(*cheapest) <= 0 || _regions.size() >= kMostRegions)) {
+  const float area = AreaOf(rect);
+  auto cheapest = _regions.end();
+  float least = 0;
+  for (auto it = _regions.begin(); it != _regions.end(); ++it) {
+    const float waste = AreaOf(Union(*it, rect)) - AreaOf(*it) - area - kPassArea;
+    if (cheapest == _regions.end() || waste < least) cheapest = it, least = waste;
+  }
+  if (cheapest != _regions.end() && (least <= 0 || _regions.size() >= kMostRegions)) {
     // The union may pay to merge with others in its turn.
     const Rect merged = Union(*cheapest, rect);
     _regions.erase(cheapest);
     return Add(merged);
   }
-  _regions.push_back(rect);
+  Push(rect);
 }
 
 }  // namespace roost

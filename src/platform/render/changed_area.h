@@ -25,16 +25,19 @@ class ChangedArea {
   /// A few, in canvas units; they may overlap.
   const std::vector<Rect>& Regions() const { return _regions; }
   /// The part of the canvas that they cover, 0 to 1.
-  float Share() const;
+  float Share() const { return _share; }
   /// What to draw: `after`, with the items that were left as they were. Valid while `after` is.
   const DrawList& Drawn() const { return _held.empty() ? *_after : _drawn; }
 
  private:
   void Add(const DrawItem& item);
   void Add(Rect rect);
+  /// Keeps `rect` as a region of its own, and `_share` up to date, which is asked for at every item.
+  void Push(const Rect& rect);
 
   Rect _canvas;
   std::vector<Rect> _regions;
+  float _share = 0;
   const DrawList* _after;
   /// The items of `after` that stay as `before` drew them, by their place in `after`.
   std::vector<std::pair<std::size_t, const DrawItem*>> _held;

@@ -1,5 +1,7 @@
 #include "platform/render/polygon.h"
 
+#include <algorithm>
+
 namespace roost {
 namespace {
 
@@ -30,11 +32,37 @@ void Cut(Polygon& polygon, float limit, float direction) {
   polygon.count = kept;
 }
 
+/// Whether the shape is still the upright rectangle it began as, corners in the order of
+/// `CornersOf`, with an area: most pieces are, and cutting one by a rectangle is a matter of
+/// choosing sides.
+bool IsUpright(const Polygon& polygon) {
+  const Vec2 &lowerLeft = polygon.points[0], &lowerRight = polygon.points[1],
+             &upperRight = polygon.points[2], &upperLeft = polygon.points[3];
+  return polygon.count == 4 && lowerLeft.x < lowerRight.x && lowerLeft.y < upperLeft.y &&
+         lowerRight.y == lowerLeft.y && upperRight.x == lowerRight.x &&
+         upperRight.y == upperLeft.y && upperLeft.x == lowerLeft.x;
+}
+
 }  // namespace
 
 Polygon::Polygon(const std::array<Vec2, 4>& corners) { std::ranges::copy(corners, points.begin()); }
 
 void Polygon::Clip(const Rect& rect) {
+  if (IsUpright(*this)) {
+    // The corners that the cuts below would give, to the bit and in their order: a cut along the
+    // bottom starts the outline at its lower right corner.
+    const bool bottomCut = points[0].y < rect.min.y;
+    const Rect kept{{points[0].x < rect.min.x ? rect.min.x : points[0].x,
+                     bottomCut ? rect.min.y : points[0].y},
+                    {points[2].x > rect.max.x ? rect.max.x : points[2].x,
+                     points[2].y > rect.max.y ? rect.max.y : points[2].y}};
+    if (kept.min.x < kept.max.x && kept.min.y < kept.max.y) {
+      const std::array<Vec2, 4> corners{
+          kept.min, Vec2{kept.max.x, kept.min.y}, kept.max, Vec2{kept.min.x, kept.max.y}};
+      std::ranges::rotate_copy(corners, corners.begin() + (bottomCut ? 1 : 0), points.begin());
+      return;
+    }
+  }
   const Rect bounds = Bounds();
   if (bounds.min.x < rect.min.x) Cut<true>(*this, rect.min.x, 1);
   if (bounds.max.x > rect.max.x) Cut<true>(*this, rect.max.x, -1);

@@ -26,6 +26,9 @@ TEST(Polygon, ClippingKeepsTheInsideInOrderOnEveryAxis) {
       {square, {{-1, 3}, {20, 20}}, {{10, 3}, {10, 10}, {0, 10}, {0, 3}}},
       {square, {{-1, -1}, {20, 6}}, {{0, 0}, {10, 0}, {10, 6}, {0, 6}}},
       {square, {{-1, -1}, {20, 20}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+      {square, {{0, 0}, {10, 10}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+      {square, {{2, -1}, {20, 6}}, {{2, 0}, {10, 0}, {10, 6}, {2, 6}}},
+      {square, {{2, 3}, {8, 6}}, {{8, 3}, {8, 6}, {2, 6}, {2, 3}}},
       // Both sides of both axes: a diamond cut to an octagon.
       {diamond, {{1, 1}, {9, 9}}, {{6, 1}, {9, 4}, {9, 6}, {6, 9}, {4, 9}, {1, 6}, {1, 4}, {4, 1}}},
   };
@@ -35,9 +38,12 @@ TEST(Polygon, ClippingKeepsTheInsideInOrderOnEveryAxis) {
     EXPECT_EQ(PointsOf(polygon), kept) << clip.min.x << " " << clip.min.y;
   }
 
-  Polygon outside(square);
-  outside.Clip({{20, 20}, {30, 30}});
-  EXPECT_LT(outside.count, 3);
+  // Nothing is left of what only touches the clip, nor of what lies beyond it.
+  for (const Rect& clip : {Rect{{20, 20}, {30, 30}}, Rect{{10, 0}, {20, 10}}, Rect{{2, 10}, {8, 12}}}) {
+    Polygon outside(square);
+    outside.Clip(clip);
+    EXPECT_LT(outside.count, 3) << clip.min.x << " " << clip.min.y;
+  }
 }
 
 }  // namespace

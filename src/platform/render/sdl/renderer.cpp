@@ -46,6 +46,10 @@ constexpr int kDrawsPrepared = 5;
 /// A piece still growing and fading in, as a popup does in its first frames, is appearing.
 constexpr float kAppearingScale = 0.99F;
 
+constexpr float kFar = std::numeric_limits<float>::infinity();
+/// What no rectangle overlaps, and any widens.
+constexpr Rect kNothing{{kFar, kFar}, {-kFar, -kFar}};
+
 /// Where `item` lands on the canvas, within its clip. Negative when it is cut away altogether.
 Rect ReachOf(const DrawItem& item, const Rect& canvas) {
   return item.toCanvas.Bounds(Polygon(item.corners).Bounds())
@@ -259,8 +263,8 @@ void Renderer::DrawRegions(std::span<const Rect> regions, const Viewport& viewpo
   }
   // A piece may colour pixels up to the margin beyond its outline, so all that reaches that far
   // into a region is drawn in it.
-  const auto reaches = [&](const Piece& piece, std::size_t region) {
-    return !piece.reach.Grown(margin).Intersection(_regionReach[region]).IsEmpty();
+  const auto reaches = [&](const Rect& grown, std::size_t region) {
+    return !grown.Intersection(_regionReach[region]).IsEmpty();
   };
   if (_exact) {
     // A cut piece gives the same pixels inside, but a stretched picture may then be sampled a
@@ -270,7 +274,7 @@ void Renderer::DrawRegions(std::span<const Rect> regions, const Viewport& viewpo
       SDL_RenderSetClipRect(_renderer, &_changedPixels[i]);
       if (!_covered) Fill(_changedPixels[i], _regionReach[i]);
       for (const Piece& piece : _pieces) {
-        if (reaches(piece, i)) Append(piece, viewport.toPixels);
+        if (reaches(piece.reach.Grown(margin), i)) Append(piece, viewport.toPixels);
       }
       Flush();
     }
@@ -284,8 +288,9 @@ void Renderer::DrawRegions(std::span<const Rect> regions, const Viewport& viewpo
     Fill(_changedPixels[i], _regionReach[i]);
   }
   for (const Piece& piece : _pieces) {
+    const Rect grown = piece.reach.Grown(margin);
     for (std::size_t i = 0; i < _regionReach.size(); ++i) {
-      if (reaches(piece, i)) Append(piece, viewport.toPixels, &_changedPixels[i], _regionReach[i]);
+      if (reaches(grown, i)) Append(piece, viewport.toPixels, &_changedPixels[i], _regionReach[i]);
     }
   }
   Flush();
@@ -313,7 +318,7 @@ void Renderer::AddDisjoint(SDL_Rect rect) {
 
 void Renderer::Fill(const SDL_Rect& pixels, const Rect& reach) {
   Batch& batch = BatchFor(nullptr, false, reach);
-  batch.reach.push_back(reach);
+  batch.Reach(reach);
   const int first = static_cast<int>(batch.vertices.size());
   const float left = static_cast<float>(pixels.x), top = static_cast<float>(pixels.y);
   const float right = left + static_cast<float>(pixels.w),
@@ -359,7 +364,7 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
   for (const DrawItem& item : list.Items()) {
     const Rect clip = item.clip.Intersection(canvas);
     Polygon outline(item.corners);
-    const Rect reach = ReachOf(item, canvas);
+    const Rect reach = item.toCanvas.Bounds(outline.Bounds()).Intersection(clip);
     // What is scaled to nothing is about to appear, and so is worth rasterising.
     if (!(reach.Width() >= 0 && reach.Height() >= 0)) continue;
 
@@ -380,12 +385,12 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
     outline.Clip(clip);
     if (outline.count < 3) continue;
 
-    if (sprite && !sprite->page->shared && outline.Area() >= kBackdropShare * canvasArea) {
-      sprite->page->backdrop = true;
-    }
     const bool opaque =
         item.paint.tint.a >= 1 && item.paint.blend == Blend::Normal && (!sprite || sprite->opaque);
-    const float share = opaque ? outline.Area() / canvasArea : 0;
+    const bool apart = sprite && !sprite->page->shared;
+    const float area = opaque || apart ? outline.Area() : 0;
+    if (apart && area >= kBackdropShare * canvasArea) sprite->page->backdrop = true;
+    const float share = opaque ? area / canvasArea : 0;
     if (share >= kWholeCanvas) {
       _pieces.clear();
       _covered = true;
@@ -403,16 +408,24 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
 Renderer::Batch& Renderer::BatchFor(SDL_Texture* texture, bool blending, const Rect& reach) {
   const auto overlaps = [&](const Rect& other) { return !reach.Intersection(other).IsEmpty(); };
   // Every batch after the one joined is drawn later, so none of them may reach under the piece.
+  // What misses a batch's bounds misses all that it holds, as most pieces do.
   for (std::size_t i = _batchCount; i-- > 0;) {
     Batch& batch = _batches[i];
     if (batch.texture == texture && batch.blending == blending) return batch;
-    if (std::ranges::any_of(batch.reach, overlaps)) break;
+    if (overlaps(batch.bounds) && std::ranges::any_of(batch.reach, overlaps)) break;
   }
   if (_batchCount == _batches.size()) _batches.emplace_back();
   Batch& batch = _batches[_batchCount++];
   batch.texture = texture;
   batch.blending = blending;
+  batch.bounds = kNothing;
   return batch;
+}
+
+void Renderer::Batch::Reach(const Rect& rect) {
+  reach.push_back(rect);
+  bounds = {{std::min(bounds.min.x, rect.min.x), std::min(bounds.min.y, rect.min.y)},
+            {std::max(bounds.max.x, rect.max.x), std::max(bounds.max.y, rect.max.y)}};
 }
 
 void Renderer::Append(const Piece& piece, const Affine& toPixels, const SDL_Rect* region,
@@ -421,7 +434,6 @@ void Renderer::Append(const Piece& piece, const Affine& toPixels, const SDL_Rect
   const Affine toTexture =
       piece.sprite ? piece.sprite->toTexture * piece.item->toCanvas.Inverse() : Affine{};
   std::array<SDL_Vertex, std::tuple_size_v<decltype(Polygon::points)>> corners;
-  constexpr float kFar = std::numeric_limits<float>::infinity();
   float left = kFar, top = kFar, right = -kFar, bottom = -kFar;
   for (int i = 0; i < piece.outline.count; ++i) {
     const Vec2 position = toPixels.Apply(piece.outline.points[i]);
@@ -455,7 +467,7 @@ void Renderer::Append(const Piece& piece, const Affine& toPixels, const SDL_Rect
   const Rect reach = region ? piece.reach.Intersection(regionReach) : piece.reach;
   Batch& batch =
       BatchFor(piece.sprite ? piece.sprite->page->texture.get() : nullptr, !piece.solid, reach);
-  batch.reach.push_back(reach);
+  batch.Reach(reach);
   const auto addFan = [&batch](std::span<const SDL_Vertex> fan) {
     const int first = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), fan.begin(), fan.end());

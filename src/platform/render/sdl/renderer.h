@@ -75,6 +75,11 @@ class Renderer {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<Rect> reach;
+    /// Takes in all of `reach`.
+    Rect bounds;
+
+    /// Adds `rect` to `reach`, widening `bounds`.
+    void Reach(const Rect& rect);
   };
 
   /// Fills `_pieces`. Returns the share of the canvas taken by pictures that have not arrived.
