@@ -9,9 +9,11 @@
 namespace roost {
 namespace {
 
-/// Two closely filled shared pages and some larger pictures: a board's and the home screen's, with
-/// the glyphs of both.
-constexpr std::size_t kBudgetBytes = 48 << 20;
+/// Two closely filled shared pages and a few larger pictures: a board's and the home screen's, with
+/// the glyphs of both. No more: a budget that also held the panels and ribbons of a level's end
+/// would lose them on a visit to other screens and fill again with the levels after, so that
+/// resident memory would follow what was shown last instead of staying level.
+constexpr std::size_t kBudgetBytes = 40 << 20;
 /// Backdrops have a budget of their own, so that a level's many small pictures cannot push out
 /// the home screen's, whose rasterising would stop the picture on the way back. It is counted in
 /// canvases of pixels, as a backdrop keeps only what the canvas shows and a little more: so it
