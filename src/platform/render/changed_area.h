@@ -32,7 +32,7 @@ class ChangedArea {
  private:
   void Add(const DrawItem& item);
   void Add(Rect rect);
-  /// Keeps `rect` as a region of its own, and `_share` up to date, which is asked for at every item.
+  /// Keeps `rect` as a region of its own, and `_share`, asked for at every item, up to date.
   void Push(const Rect& rect);
 
   Rect _canvas;

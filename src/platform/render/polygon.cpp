@@ -52,13 +52,13 @@ void Polygon::Clip(const Rect& rect) {
     // The corners that the cuts below would give, to the bit and in their order: a cut along the
     // bottom starts the outline at its lower right corner.
     const bool bottomCut = points[0].y < rect.min.y;
-    const Rect kept{{points[0].x < rect.min.x ? rect.min.x : points[0].x,
-                     bottomCut ? rect.min.y : points[0].y},
-                    {points[2].x > rect.max.x ? rect.max.x : points[2].x,
-                     points[2].y > rect.max.y ? rect.max.y : points[2].y}};
+    const Rect kept{
+        {points[0].x < rect.min.x ? rect.min.x : points[0].x, bottomCut ? rect.min.y : points[0].y},
+        {points[2].x > rect.max.x ? rect.max.x : points[2].x,
+         points[2].y > rect.max.y ? rect.max.y : points[2].y}};
     if (kept.min.x < kept.max.x && kept.min.y < kept.max.y) {
-      const std::array<Vec2, 4> corners{
-          kept.min, Vec2{kept.max.x, kept.min.y}, kept.max, Vec2{kept.min.x, kept.max.y}};
+      const std::array<Vec2, 4> corners{kept.min, Vec2{kept.max.x, kept.min.y}, kept.max,
+                                        Vec2{kept.min.x, kept.max.y}};
       std::ranges::rotate_copy(corners, corners.begin() + (bottomCut ? 1 : 0), points.begin());
       return;
     }

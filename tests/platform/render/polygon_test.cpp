@@ -39,7 +39,8 @@ TEST(Polygon, ClippingKeepsTheInsideInOrderOnEveryAxis) {
   }
 
   // Nothing is left of what only touches the clip, nor of what lies beyond it.
-  for (const Rect& clip : {Rect{{20, 20}, {30, 30}}, Rect{{10, 0}, {20, 10}}, Rect{{2, 10}, {8, 12}}}) {
+  for (const Rect& clip :
+       {Rect{{20, 20}, {30, 30}}, Rect{{10, 0}, {20, 10}}, Rect{{2, 10}, {8, 12}}}) {
     Polygon outside(square);
     outside.Clip(clip);
     EXPECT_LT(outside.count, 3) << clip.min.x << " " << clip.min.y;
