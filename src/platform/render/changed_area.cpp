@@ -21,6 +21,11 @@ Rect Union(const Rect& a, const Rect& b) {
           {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
 /// Whether `now` is `shown` moved by less than `drift` at each corner.
 bool Drifted(const DrawItem& shown, const DrawItem& now, float drift) {
   if (!(drift > 0) || shown.corners != now.corners) return false;
@@ -101,6 +106,10 @@ void ChangedArea::Add(const DrawItem& item) {
 void ChangedArea::Add(Rect rect) {
   // What covers no area draws nothing.
   if (!(rect.Width() > 0 && rect.Height() > 0)) return;
+  // Most changes are parts of something that changed as a whole, such as a bird's feathers, and
+  // fall within a region that its other parts made. No two regions would be cheaper merged, so
+  // such a region would only be taken out and put back as it is.
+  if (std::ranges::any_of(_regions, [&](const Rect& it) { return Encloses(it, rect); })) return;
   // Two regions are drawn as one when their union fills less than they would apart, with the
   // cost of one more region.
   const float area = AreaOf(rect);

@@ -142,6 +142,50 @@ TEST(Window, WhatSpringsInWaitsForNoPictureAndComesWhole) {
   EXPECT_GT(Window::Counters().triangles, background + 2);
 }
 
+TEST(Window, ALargerSizeThatArrivesIsDrawnWithAtOnce) {
+  // A real window, which makes do with the size that it has until the new one has lasted.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Window window({.size = {270, 480}});
+  unsetenv("SDL_VIDEODRIVER");
+  const Picture bird = Picture::Load("birds/red#body");
+  const auto scene = [&](const Rect& place) {
+    DrawList list;
+    list.AddRect({}, kWholeCanvas, kBlack);
+    list.AddPicture({}, bird, place);
+    return list;
+  };
+  const DrawList small = scene({{100, 100}, {400, 400}}), large = scene({{100, 100}, {900, 900}});
+  for (int frame = 0; frame == 0 || (Window::Counters().missing > 0 && frame < 500); ++frame) {
+    window.Draw(small);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(Window::Counters().missing, 0);
+  window.Draw(large);
+  std::vector<Vec2> points;
+  for (float x = 120; x < 900; x += 80) {
+    for (float y = 120; y < 900; y += 80) points.push_back({x, y});
+  }
+  std::vector<Color> madeDo;
+  for (const Vec2 point : points) madeDo.push_back(window.ColorAt(point));
+  for (int frame = 0; Window::Counters().rasterised < 2 && frame < 500; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    window.Draw(large);
+  }
+  ASSERT_EQ(Window::Counters().rasterised, 2);
+
+  // Drawn as a window that had that size from the start draws it, and unlike the smaller one.
+  Window fresh({.size = {270, 480}, .offscreen = true});
+  fresh.Draw(large);
+  bool differed = false;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Color shown = window.ColorAt(points[i]), wanted = fresh.ColorAt(points[i]);
+    EXPECT_EQ(std::tie(shown.r, shown.g, shown.b), std::tie(wanted.r, wanted.g, wanted.b)) << i;
+    differed = differed || std::tie(madeDo[i].r, madeDo[i].g, madeDo[i].b) !=
+                               std::tie(wanted.r, wanted.g, wanted.b);
+  }
+  EXPECT_TRUE(differed);
+}
+
 TEST(Window, PiecesOfOneTextureShareABatchUnlessSomethingBetweenThemOverlaps) {
   Window window({.size = {270, 480}, .offscreen = true});
   const Picture bird = Picture::Load("birds/red#body");
@@ -323,6 +367,36 @@ TEST(Window, SlowMotionIsDrawnAStepAtATimeAndAStillScreenNotAtAll) {
         << point.x;
   }
   unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST(Window, WhatStaysWhereItIsShownIsDrawnThereWhenAChangeBesideItIsRedrawn) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // A square that drifts by a fiftieth of a pixel a frame, whose left edge lies under a faint bar
+  // that changes its colour every frame. At a quarter of a pixel a unit, the edge begins 0.4 of a
+  // pixel into a column and leaves its centre within 0.35 of a pixel.
+  const auto scene = [](float drift, int frame) {
+    DrawList list;
+    list.AddRect({}, kWholeCanvas, {0, 0, 1, 1});
+    list.AddRect({.transform = {{1, 0}, {0, 1}, {drift, 0}}}, {{201.6F, 1000}, {500, 1300}},
+                 {1, 0, 0, 1});
+    list.AddRect({.alpha = 0.5}, {{150, 1000}, {260, 1300}},
+                 frame % 2 ? Color{0, 1, 0, 1} : Color{1, 1, 0, 1});
+    return list;
+  };
+  Window window({.size = {270, 480}});
+  unsetenv("SDL_VIDEODRIVER");
+  constexpr int kFrames = 20;
+  for (int frame = 0; frame <= kFrames; ++frame) window.Draw(scene(frame * 0.07F, frame));
+
+  // The bar is drawn again every frame, and the square within it where the window shows it.
+  Window held({.size = {270, 480}, .offscreen = true});
+  held.Draw(scene(0, kFrames));
+  Window moved({.size = {270, 480}, .offscreen = true});
+  moved.Draw(scene(kFrames * 0.07F, kFrames));
+  const Vec2 edge{202, 1150};
+  const Color shown = window.ColorAt(edge), wanted = held.ColorAt(edge), now = moved.ColorAt(edge);
+  EXPECT_EQ(std::tie(shown.r, shown.g, shown.b), std::tie(wanted.r, wanted.g, wanted.b));
+  EXPECT_NE(std::tie(wanted.r, wanted.g, wanted.b), std::tie(now.r, now.g, now.b));
 }
 
 TEST(Picture, AMissingFileOrLayerIsAFault) {

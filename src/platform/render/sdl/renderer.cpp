@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <ranges>
 #include <tuple>
 #include <utility>
 
@@ -150,7 +151,16 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport, int bufferAg
     WarmUp(_renderer, SDL_BLENDMODE_NONE);
   }
   const bool collected = _cache.Collect(patience);
-  if (collected) gap = Gather(list, canvas);
+  if (collected) {
+    // Mostly a larger size of something already drawn arrives, and changes only its pieces.
+    _renewed.clear();
+    const std::span<const Artwork* const> arrived = _cache.Arrived();
+    for (std::size_t i = 0; i < list.Items().size(); ++i) {
+      if (list.Items()[i].art && std::ranges::find(arrived, list.Items()[i].art) != arrived.end())
+        _renewed.push_back(i);
+    }
+    if (!Regather(list, canvas)) gap = Gather(list, canvas);
+  }
   if (holding && gap > kTolerableGap) {
     _counters = Counted();
     return false;
@@ -161,16 +171,25 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport, int bufferAg
   const bool keeps = bufferAge > 0;
   const float most = keeps || _keptValid ? kMostToRedraw : kMostToStartKeeping;
   std::optional<ChangedArea> changes;
-  if (_shownValid && !collected && viewport.toPixels == _shownAt) {
+  // Motion that changes too much to draw in parts, as birds flying across a board, mostly goes on
+  // in the next frame: that one is drawn whole without matching, and the one after it is matched.
+  const bool busy = std::exchange(_busy, false);
+  if (_shownValid && !collected && viewport.toPixels == _shownAt && !busy) {
     // An exact window shows every list as it is, so that its pictures depend on nothing before.
     const float drift = _exact ? 0 : kMostDrift / viewport.pixelsPerUnit;
     changes.emplace(_shown, list, canvas, most, drift);
+    _busy = changes->Share() >= most;
   }
   const bool few = changes && changes->Share() < most;
   // What has only drifted a little stays as it is shown.
   const DrawList& drawn = few ? changes->Drawn() : list;
   if (few && changes->Regions().empty()) return false;
-  if (&drawn != &list) Gather(drawn, canvas);
+  // The items that stay as they are shown are few, and only their pieces change.
+  if (&drawn != &list) {
+    _renewed.clear();
+    for (const std::size_t at : changes->Held() | std::views::keys) _renewed.push_back(at);
+    if (!Regather(drawn, canvas)) Gather(drawn, canvas);
+  }
   Remember(few ? std::optional(changes->Regions()) : std::nullopt);
   _changedWhole = true;
   _changedPixels.clear();
@@ -363,8 +382,7 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
   _covered = false;
   for (const DrawItem& item : list.Items()) {
     const Rect clip = item.clip.Intersection(canvas);
-    Polygon outline(item.corners);
-    const Rect reach = item.toCanvas.Bounds(outline.Bounds()).Intersection(clip);
+    const Rect reach = ReachOf(item, canvas);
     // What is scaled to nothing is about to appear, and so is worth rasterising.
     if (!(reach.Width() >= 0 && reach.Height() >= 0)) continue;
 
@@ -380,29 +398,67 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
       continue;
     }
     if (reach.IsEmpty() || (sprite && !sprite->page)) continue;
-    if (sprite) outline.Clip(sprite->area);
-    outline.Transform(item.toCanvas);
-    outline.Clip(clip);
-    if (outline.count < 3) continue;
-
-    const bool opaque =
-        item.paint.tint.a >= 1 && item.paint.blend == Blend::Normal && (!sprite || sprite->opaque);
-    const bool apart = sprite && !sprite->page->shared;
-    const float area = opaque || apart ? outline.Area() : 0;
-    if (apart && area >= kBackdropShare * canvasArea) sprite->page->backdrop = true;
-    const float share = opaque ? area / canvasArea : 0;
+    float share = 0;
+    std::optional<Piece> piece = Cut(item, sprite, clip, canvas, share);
+    if (!piece) continue;
     if (share >= kWholeCanvas) {
       _pieces.clear();
       _covered = true;
       gap = 0;
       _missing = 0;
     }
-    _pieces.push_back({&item, sprite, outline, outline.Bounds(), share >= kLargePiece});
+    _pieces.push_back(*piece);
   }
   // A popup without its picture, or a label without its button, would show wrong.
   if (_appearingLeftOut)
     std::erase_if(_pieces, [](const Piece& it) { return IsAppearing(*it.item); });
+  _pieceAt.assign(list.Items().size(), -1);
+  for (std::size_t i = 0; i < _pieces.size(); ++i) {
+    _pieceAt[_pieces[i].item - list.Items().data()] = static_cast<int>(i);
+  }
   return gap;
+}
+
+std::optional<Renderer::Piece> Renderer::Cut(const DrawItem& item, const Sprite* sprite,
+                                             const Rect& clip, const Rect& canvas,
+                                             float& share) const {
+  Polygon outline(item.corners);
+  if (sprite) outline.Clip(sprite->area);
+  outline.Transform(item.toCanvas);
+  outline.Clip(clip);
+  if (outline.count < 3) return std::nullopt;
+
+  const float canvasArea = canvas.Width() * canvas.Height();
+  const bool opaque =
+      item.paint.tint.a >= 1 && item.paint.blend == Blend::Normal && (!sprite || sprite->opaque);
+  const bool apart = sprite && !sprite->page->shared;
+  const float area = opaque || apart ? outline.Area() : 0;
+  if (apart && area >= kBackdropShare * canvasArea) sprite->page->backdrop = true;
+  share = opaque ? area / canvasArea : 0;
+  return Piece{&item, sprite, outline, outline.Bounds(), share >= kLargePiece};
+}
+
+bool Renderer::Regather(const DrawList& list, const Rect& canvas) {
+  // What was left out as it appears is left out by what it is, which the item may change; and
+  // where a picture was missing, the share of the canvas still missing is to be found again.
+  if (_appearingLeftOut || _missing > 0 || _pieceAt.size() != list.Items().size()) return false;
+  for (const std::size_t at : _renewed) {
+    const int place = _pieceAt[at];
+    if (place < 0) return false;
+    const DrawItem& item = list.Items()[at];
+    const Rect clip = item.clip.Intersection(canvas);
+    const Rect reach = ReachOf(item, canvas);
+    if (reach.IsEmpty()) return false;
+    const Sprite* sprite = item.art ? _cache.Find(item) : nullptr;
+    if ((item.art && !sprite) || (sprite && !sprite->page)) return false;
+    float share = 0;
+    std::optional<Piece> piece = Cut(item, sprite, clip, canvas, share);
+    // A piece that covers the whole canvas leaves out all that came before it.
+    const bool covered = _covered && place == 0;
+    if (!piece || (share >= kWholeCanvas) != covered) return false;
+    _pieces[place] = *piece;
+  }
+  return true;
 }
 
 Renderer::Batch& Renderer::BatchFor(SDL_Texture* texture, bool blending, const Rect& reach) {

@@ -84,6 +84,14 @@ class Renderer {
 
   /// Fills `_pieces`. Returns the share of the canvas taken by pictures that have not arrived.
   float Gather(const DrawList& list, const Rect& canvas);
+  /// What is left on the canvas of `item`, shown with `sprite`, and cut to `clip`; nothing when all
+  /// of it is cut away. Gives the share of the canvas that it covers opaquely in `share`.
+  std::optional<Piece> Cut(const DrawItem& item, const Sprite* sprite, const Rect& clip,
+                           const Rect& canvas, float& share) const;
+  /// Gathers again only the items of `list` at `_renewed`, where it or their sprites differ from
+  /// those gathered last. False, having changed nothing that `Gather` would not change again, where
+  /// more than their pieces would change.
+  bool Regather(const DrawList& list, const Rect& canvas);
   /// The counters of a frame that draws or keeps what the window shows.
   RenderCounters Counted() const;
   /// The batch of `texture` and `blending` that what lies in `reach` can join without being drawn
@@ -117,6 +125,10 @@ class Renderer {
   SpriteCache _cache;
   bool _exact;
   std::vector<Piece> _pieces;
+  /// For each item of the list gathered last, the place of its piece in `_pieces`, or -1.
+  std::vector<int> _pieceAt;
+  /// The places in the list of the items that `Regather` gathers again.
+  std::vector<std::size_t> _renewed;
   bool _covered = false;
   int _missing = 0;
   /// Reused from frame to frame; only the first `_batchCount` are this frame's.
@@ -127,6 +139,8 @@ class Renderer {
   DrawList _shown;
   Affine _shownAt;
   bool _shownValid = false;
+  /// The latest list matched against the one shown changed too much to be drawn in parts.
+  bool _busy = false;
   /// A copy of what the window shows, when `_keptValid`.
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> _kept{nullptr, SDL_DestroyTexture};
   SDL_Point _keptSize{};

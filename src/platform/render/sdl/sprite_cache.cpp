@@ -60,6 +60,7 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 }  // namespace
 
 void SpriteCache::BeginFrame(Vec2 canvasSize, float pixelsPerUnit) {
+  if (_canvas != Rect{{}, canvasSize} || _pixelsPerUnit != pixelsPerUnit) ++_generation;
   _canvas = {{}, canvasSize};
   _pixelsPerUnit = pixelsPerUnit;
   _windowPixels = canvasSize.x * canvasSize.y * pixelsPerUnit * pixelsPerUnit;
@@ -86,13 +87,15 @@ void SpriteCache::BeginFrame(Vec2 canvasSize, float pixelsPerUnit) {
   }
   // What the driver freed with a texture leaves room in the allocator's arenas, which it keeps;
   // the system gets back the whole pages of that room, so that resident memory follows the budget.
-  if (removed) malloc_trim(0);
+  if (removed) {
+    ++_generation;
+    malloc_trim(0);
+  }
   ++_frame;
   _makingDo = false;
 }
 
-int SpriteCache::LevelFor(const Artwork& art, float scale) const {
-  const Vec2 size = art.Bounds().Size();
+int SpriteCache::LevelFor(Vec2 size, float scale) const {
   const float highest = std::min(kLongestSide / std::max(size.x, size.y),
                                  std::sqrt(kMostWindowsOfPixels * _windowPixels / size.x / size.y));
   const float density = std::max(kLowestDensity, std::min(highest, scale * _pixelsPerUnit));
@@ -121,8 +124,8 @@ void SpriteCache::Place(Version& version, const DrawItem& item, bool urgent) {
   }
   const float density = DensityOf(version.level);
   version.kept = KeptPart(item, density);
-  _orders.push_back(
-      {&version, urgent, _pool.Request(*item.art, density, item.paint.grey, version.kept)});
+  _orders.push_back({item.art, &version, urgent,
+                     _pool.Request(*item.art, density, item.paint.grey, version.kept)});
 }
 
 Rect SpriteCache::ShownPart(const DrawItem& item) const {
@@ -152,19 +155,21 @@ Rect SpriteCache::KeptPart(const DrawItem& item, float density) const {
 void SpriteCache::Widen(Version& version, const DrawItem& item) {
   version.kept = {};
   version.widening = true;
-  _orders.push_back(
-      {&version, _exact, _pool.Request(*item.art, DensityOf(version.level), item.paint.grey)});
+  ++_generation;
+  _orders.push_back({item.art, &version, _exact,
+                     _pool.Request(*item.art, DensityOf(version.level), item.paint.grey)});
 }
 
-int SpriteCache::ExtraLevelsFor(const DrawItem& item, float scale) const {
+int SpriteCache::ExtraLevelsFor(Vec2 size, float scale) const {
   if (_pixelsPerUnit >= kCoarseWindow) return 0;
-  const Vec2 pixels = item.art->Bounds().Size() * scale * _pixelsPerUnit;
+  const Vec2 pixels = size * scale * _pixelsPerUnit;
   return pixels.x * pixels.y < kSmallArtworkPixels ? kExtraLevels : 0;
 }
 
 SpriteCache::Version& SpriteCache::VersionFor(const DrawItem& item, float scale) {
   Versions& versions = _versions[item.paint.grey][item.art];
-  const int level = LevelFor(*item.art, scale) + ExtraLevelsFor(item, scale);
+  const Vec2 size = item.art->Bounds().Size();
+  const int level = LevelFor(size, scale) + ExtraLevelsFor(size, scale);
   const auto found = std::ranges::find(versions, level, &Version::level);
   return found != versions.end() ? *found : versions.emplace_back(Version{level});
 }
@@ -179,17 +184,37 @@ void SpriteCache::Prefetch(const DrawItem& item) {
   }
 }
 
+SpriteCache::Found& SpriteCache::FoundFor(const DrawItem& item) {
+  const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.art)) ^
+                   static_cast<std::uint64_t>(item.paint.grey);
+  // Fibonacci hashing spreads addresses that differ only in their low bits.
+  return _found[(key * 0x9E3779B97F4A7C15ULL) >> (64 - kFoundBits)];
+}
+
 const Sprite* SpriteCache::Find(const DrawItem& item) {
+  Found& found = FoundFor(item);
+  if (found.generation == _generation && found.art == item.art && found.grey == item.paint.grey &&
+      (found.scale == item.scale || (LevelFor(found.size, item.scale) == found.needed &&
+                                     ExtraLevelsFor(found.size, item.scale) == found.extra))) {
+    Sprite& sprite = *found.version->sprite;
+    if (sprite.page) sprite.page->lastUsed = _frame;
+    return &sprite;
+  }
   Versions& versions = _versions[item.paint.grey][item.art];
   const auto versionFor = [&](float scale) -> Version& { return VersionFor(item, scale); };
+  const Vec2 size = item.art->Bounds().Size();
+  const int needed = LevelFor(size, item.scale);
+  const int extra = ExtraLevelsFor(size, item.scale);
 
   Version* best = nullptr;
+  // The choice depends on nothing but the levels and the versions there are.
+  bool fits = false;
   if (_exact) {
     best = &versionFor(item.scale);
     Place(*best, item, true);
+    fits = true;
   } else {
-    const int needed = LevelFor(*item.art, item.scale);
-    const int lowest = needed + ExtraLevelsFor(item, item.scale) / 2;
+    const int lowest = needed + extra / 2;
     const auto misfit = [&](const Version& it) {
       return std::max({0, 2 * (lowest - it.level), it.level - needed - kSurplusLevels});
     };
@@ -200,10 +225,14 @@ const Sprite* SpriteCache::Find(const DrawItem& item) {
       const auto ordered = std::ranges::find_if(versions, &Version::ordered);
       Place(ordered != versions.end() ? *ordered : versionFor(std::max(item.scale, item.restScale)),
             item, true);
-    } else if (misfit(*best) > 0 && item.scale > 0) {
-      _makingDo = true;
-      Version& wanted = versionFor(item.scale);
-      if (HasLasted(wanted, item.scale)) Place(wanted, item, false);
+    } else if (misfit(*best) > 0) {
+      if (item.scale > 0) {
+        _makingDo = true;
+        Version& wanted = versionFor(item.scale);
+        if (HasLasted(wanted, item.scale)) Place(wanted, item, false);
+      }
+    } else {
+      fits = true;
     }
   }
   if (best && best->sprite && !best->kept.IsEmpty()) {
@@ -216,11 +245,16 @@ const Sprite* SpriteCache::Find(const DrawItem& item) {
     return nullptr;
   }
   if (best->sprite->page) best->sprite->page->lastUsed = _frame;
+  // What keeps only a part of its artwork depends on where the item is, too.
+  if (fits && !best->widening && best->kept.IsEmpty()) {
+    found = {item.art, best, _generation, size, item.scale, needed, extra, item.paint.grey};
+  }
   return &*best->sprite;
 }
 
 bool SpriteCache::Collect(std::chrono::milliseconds patience) {
   const auto now = std::chrono::steady_clock::now();
+  _arrived.clear();
   const auto take = [&](Order& order) {
     if (order.raster.wait_until(order.urgent ? now + patience : now) != std::future_status::ready) {
       return false;
@@ -231,6 +265,8 @@ bool SpriteCache::Collect(std::chrono::milliseconds patience) {
         !version.sprite->page->shared) {
       _atlas.Remove(version.sprite->page);
     }
+    ++_generation;
+    _arrived.push_back(order.art);
     version.sprite.emplace();
     Guarded([&] { version.sprite = _atlas.Add(order.raster.get(), _frame); });
     ++_rasterised;

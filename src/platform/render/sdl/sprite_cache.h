@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "platform/render/draw_list.h"
@@ -35,6 +36,9 @@ class SpriteCache {
   /// Takes in the finished rasters. For those of artworks that have none yet it waits up to
   /// `patience`. False when none arrived.
   bool Collect(std::chrono::milliseconds patience);
+  /// The artworks that the latest `Collect` took rasters of: only their items may now find other
+  /// sprites.
+  std::span<const Artwork* const> Arrived() const { return _arrived; }
 
   /// Nothing is on order, and every item of the last frame had the size it asks for: drawing the
   /// same list again would give the same pixels.
@@ -61,16 +65,35 @@ class SpriteCache {
     int stillFrames = 0;
   };
   using Versions = std::list<Version>;
+  /// A look-up that `Find` may give again at once: an item mostly asks for what it asked for in
+  /// the frame before, and searching the versions was half of the renderer's gathering. It holds
+  /// while `_generation` does, and for the sizes that choose the same levels.
+  struct Found {
+    const Artwork* art = nullptr;
+    Version* version = nullptr;
+    std::uint64_t generation = 0;
+    /// The artwork's, so that the levels are worked out without reading it.
+    Vec2 size;
+    float scale = 0;
+    int needed = 0;
+    int extra = 0;
+    bool grey = false;
+  };
+  /// Slots for `Found`, picked by artwork and grey; a newer look-up takes the place of an older.
+  static constexpr int kFoundBits = 11;
   struct Order {
+    const Artwork* art;
     Version* version;
     bool urgent;
     std::future<Raster> raster;
   };
 
-  int LevelFor(const Artwork& art, float scale) const;
+  /// Of an artwork of `size`.
+  int LevelFor(Vec2 size, float scale) const;
   /// The version of `item` for drawing it at `scale`, new if there is none.
   Version& VersionFor(const DrawItem& item, float scale);
-  int ExtraLevelsFor(const DrawItem& item, float scale) const;
+  int ExtraLevelsFor(Vec2 size, float scale) const;
+  Found& FoundFor(const DrawItem& item);
   bool HasLasted(Version& version, float scale) const;
   void Place(Version& version, const DrawItem& item, bool urgent);
   /// What of `item` the canvas shows, in the artwork's units.
@@ -85,12 +108,16 @@ class SpriteCache {
   /// In colour, then in grey.
   std::unordered_map<const Artwork*, Versions> _versions[2];
   std::vector<Order> _orders;
+  std::vector<const Artwork*> _arrived;
   RasterPool _pool;
   std::int64_t _frame = 0;
   Rect _canvas;
   float _pixelsPerUnit = 1;
   float _windowPixels = 0;
   int _rasterised = 0;
+  std::vector<Found> _found = std::vector<Found>(std::size_t{1} << kFoundBits);
+  /// Changes whenever a sprite arrives or goes, or the canvas changes, which leaves `_found` stale.
+  std::uint64_t _generation = 1;
   /// Some item of this frame was given another size than it asked for, or nothing.
   bool _makingDo = false;
 };
