@@ -3,6 +3,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
 #include "platform/core/frame_pace.h"
+#include "platform/core/prefetch.h"
 #include "platform/layout/binder.h"
 
 namespace roost {
@@ -128,6 +129,8 @@ void Rig::Draw(DrawList& list, const DrawState& state, Rect) {
   // Shared by all rigs, so that a frame allocates nothing.
   static std::vector<Pose> poses;
   static std::vector<DrawState> bones;
+  // Asked for now, the parts come while the bones are posed.
+  Prefetch(_skin->parts);
   PoseBones(poses);
   bones.resize(poses.size());
   bones[0] = state;

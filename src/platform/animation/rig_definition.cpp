@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/animation/rig_reader.h"
+#include "platform/core/prefetch.h"
 
 namespace roost {
 namespace {
@@ -31,13 +32,18 @@ const RigClip* RigDefinition::FindClip(std::string_view name) const {
 }
 
 void RigDefinition::Sample(const RigClip* clip, float time, std::vector<Pose>& poses) const {
+  // A board's birds are rarely still in the cache once the frame before was drawn: the clip is
+  // asked for before the rest poses are copied, so that the waits overlap.
+  if (clip) {
+    Prefetch(clip->tracks);
+    Prefetch(clip->keys);
+  }
   poses.resize(bones.size());
   std::ranges::transform(bones, poses.begin(), &RigBone::rest);
   if (!clip) return;
-  // Each track's keys lie apart on the heap, and a board's birds are rarely still in the cache.
-  for (const auto& each : clip->tracks) each.track.Prefetch();
-  for (const auto& [bone, track] : clip->tracks) {
-    track.Apply(time, bones[bone].rest, poses[bone]);
+  for (const auto& [bone, channel, firstKey, keyCount] : clip->tracks) {
+    const std::span keys(clip->keys.data() + firstKey, keyCount);
+    Track::Apply(channel, keys, time, bones[bone].rest, poses[bone]);
   }
 }
 

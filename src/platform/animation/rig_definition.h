@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,14 +42,21 @@ struct RigEvent {
 };
 
 struct RigClip {
+  /// One keyed channel of a bone: `keyCount` of the clip's `keys` from `firstKey` on.
   struct BoneTrack {
     int bone;
-    Track track;
+    Channel channel;
+    std::uint32_t firstKey;
+    std::uint32_t keyCount;
   };
 
   std::string name;
   float length = 0;
+  /// Applied in order, so that a later track of a channel wins.
   std::vector<BoneTrack> tracks;
+  /// The keys of all the tracks side by side: every bird on the board samples its clip every
+  /// frame, and keys that lay apart on the heap kept it waiting for memory.
+  std::vector<Track::Key> keys;
   /// Drawn at the pace of the screen's other ambient motion: see `FramePace`.
   bool ambient = false;
   /// In order of time.

@@ -228,8 +228,12 @@ class RigReader {
     if (element.name != "track") element.Fail("a clip holds only <track> and <event>");
     const std::string names = element.Require("bone");
     for (const Track& track : Track::Read(element, "bone")) {
+      const auto firstKey = static_cast<std::uint32_t>(clip.keys.size());
+      const auto keyCount = static_cast<std::uint32_t>(track.Keys().size());
+      clip.keys.insert(clip.keys.end(), track.Keys().begin(), track.Keys().end());
       for (const std::string_view name : Words(names)) {
-        clip.tracks.push_back({IndexOf(_bones, name, element, "bone"), track});
+        clip.tracks.push_back(
+            {IndexOf(_bones, name, element, "bone"), track.KeyedChannel(), firstKey, keyCount});
       }
     }
   }

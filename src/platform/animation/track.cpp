@@ -68,23 +68,28 @@ std::vector<Track> Track::Read(const XmlElement& element, std::string_view targe
 }
 
 void Track::Apply(float time, const Pose& rest, Pose& pose) const {
-  float value = KeyedValue(time);
-  if (_channel == Channel::ScaleX || _channel == Channel::ScaleY) {
-    value *= ChannelOf(rest, _channel);
-  } else if (_channel != Channel::Alpha) {
-    value += ChannelOf(rest, _channel);
+  Apply(_channel, _keys, time, rest, pose);
+}
+
+void Track::Apply(Channel channel, std::span<const Key> keys, float time, const Pose& rest,
+                  Pose& pose) {
+  float value = KeyedValue(keys, time);
+  if (channel == Channel::ScaleX || channel == Channel::ScaleY) {
+    value *= ChannelOf(rest, channel);
+  } else if (channel != Channel::Alpha) {
+    value += ChannelOf(rest, channel);
   }
-  ChannelOf(pose, _channel) = value;
+  ChannelOf(pose, channel) = value;
 }
 
 void Track::CopyChannel(const Pose& source, Pose& pose) const {
   ChannelOf(pose, _channel) = ChannelOf(source, _channel);
 }
 
-float Track::KeyedValue(float time) const {
-  if (time < _keys.front().time) return _keys.front().value;
-  if (time >= _keys.back().time) return _keys.back().value;
-  const Key* from = _keys.data();
+float Track::KeyedValue(std::span<const Key> keys, float time) {
+  if (time < keys.front().time) return keys.front().value;
+  if (time >= keys.back().time) return keys.back().value;
+  const Key* from = keys.data();
   while (from[1].time <= time) ++from;
   const Key& to = from[1];
   if (!to.ease || to.value == from->value) return from->value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -44,19 +45,19 @@ class Track {
   void Apply(float time, const Pose& rest, Pose& pose) const;
   /// Sets this track's channel of `pose` to that of `source`.
   void CopyChannel(const Pose& source, Pose& pose) const;
-  /// Asks the processor for the keys ahead of `Apply`, so that many tracks wait for memory at once.
-  void Prefetch() const {
-    if (_keys.empty()) return;
-    __builtin_prefetch(_keys.data());
-    __builtin_prefetch(&_keys.back());
-  }
 
+  /// What `Apply` does, for keys kept elsewhere: never empty, in order of time.
+  static void Apply(Channel channel, std::span<const Key> keys, float time, const Pose& rest,
+                    Pose& pose);
+
+  Channel KeyedChannel() const { return _channel; }
   bool KeysAlpha() const { return _channel == Channel::Alpha; }
+  const std::vector<Key>& Keys() const { return _keys; }
 
  private:
   Track(Channel channel, std::vector<Key> keys) : _channel(channel), _keys(std::move(keys)) {}
 
-  float KeyedValue(float time) const;
+  static float KeyedValue(std::span<const Key> keys, float time);
 
   Channel _channel;
   std::vector<Key> _keys;

@@ -63,7 +63,9 @@ void Stage::RunFrame() {
 
 void Stage::RunLayout() {
   std::erase_if(laidOut, [](const auto& each) { return !each || !each->_wantsLayout; });
-  std::vector<std::pair<int, Component*>> due;
+  // Kept, so that a frame allocates nothing.
+  static std::vector<std::pair<int, Component*>> due;
+  due.clear();
   for (const Ref<Component>& each : laidOut) {
     if (each->_activated) due.emplace_back(Depth(each->GetNode()), each.Get());
   }

@@ -28,10 +28,14 @@ void Arrangement::BindBase(Binder& bind) {
   bind.Field("fit", _fit);
 }
 
-std::vector<Node*> Arrangement::Items() const {
-  std::vector<Node*> items = GetNode().Children();
-  std::erase_if(items, [](Node* item) { return !item->IsActiveSelf() || item->Get<Unarranged>(); });
-  return items;
+const std::vector<Node*>& Arrangement::Items() {
+  _items.clear();
+  const Node& node = GetNode();
+  for (int index = 0; index < node.ChildCount(); ++index) {
+    Node& item = node.Child(index);
+    if (item.IsActiveSelf() && !item.Get<Unarranged>()) _items.push_back(&item);
+  }
+  return _items;
 }
 
 Rect Arrangement::PlaceBlock(Vec2 size, bool fitWidth, bool fitHeight) const {

@@ -34,7 +34,8 @@ class Arrangement : public Component {
   void BindBase(Binder& bind) override;
   void OnLayout() override { Arrange(); }
 
-  std::vector<Node*> Items() const;
+  /// Valid until the next call. Kept, as every arrangement is laid out in every frame.
+  const std::vector<Node*>& Items();
 
   /// Gives the place for a block of `size`, after fitting the node around it if the layout asks.
   Rect PlaceBlock(Vec2 size, bool fitWidth, bool fitHeight) const;
@@ -45,6 +46,9 @@ class Arrangement : public Component {
   Padding _padding;
   Alignment _align;
   bool _fit = false;
+
+ private:
+  std::vector<Node*> _items;
 };
 
 /// Marks a child that its parent's arrangement leaves alone: a backdrop, say.

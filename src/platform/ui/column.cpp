@@ -15,7 +15,7 @@ bool ParseValue(std::string_view text, ColumnWrap& value) {
 void Column::Bind(Binder& bind) { bind.Field("wrap", _wrap); }
 
 void Column::Arrange() {
-  const std::vector<Node*> items = Items();
+  const std::vector<Node*>& items = Items();
   if (_wrap != ColumnWrap::None) return ArrangeWrapped(items);
   Vec2 size{0, items.empty() ? 0 : -_spacing.y};
   for (const Node* item : items) {

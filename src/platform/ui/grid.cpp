@@ -13,7 +13,7 @@ void Grid::Bind(Binder& bind) {
 }
 
 void Grid::Arrange() {
-  const std::vector<Node*> items = Items();
+  const std::vector<Node*>& items = Items();
   const auto count = static_cast<int>(items.size());
   Vec2 box = cell;
   for (int index = 0; cell == Vec2{} && index < count; ++index) {

@@ -7,7 +7,7 @@ namespace roost {
 ROOST_COMPONENT(Row);
 
 void Row::Arrange() {
-  const std::vector<Node*> items = Items();
+  const std::vector<Node*>& items = Items();
   Vec2 size{items.empty() ? 0 : -_spacing.x, 0};
   for (const Node* item : items) {
     size = {size.x + item->Size().x + _spacing.x, std::max(size.y, item->Size().y)};

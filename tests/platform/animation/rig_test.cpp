@@ -60,6 +60,24 @@ TEST(Rig, TurnsItsPartsAboutInheritedAndMovedJoints) {
   EXPECT_THAT(doll.Skins(), ElementsAre("Plain"));
 }
 
+TEST(Rig, SamplesEachTrackFromItsOwnKeysAndLetsTheLaterWin) {
+  Rig& rig = MakeRig("doll");
+  WriteContent("rigs/legs.xml", R"(<rig extends="doll">
+    <bone name="leg" at="50 60"><part layer="cap"/></bone>
+    <clip name="Walk" length="1">
+      <track bone="arm leg" x="0:0 1:10" ease="Linear"/>
+      <track bone="arm" x="0:20 1:30" ease="Linear"/>
+    </clip>
+    <clip name="Kick" like="Walk"><track bone="leg" x="0:40 1:60" ease="Linear"/></clip></rig>)");
+  rig.SetRig("legs");
+  const std::vector<Vec2> rest = Corners(rig);
+  ASSERT_EQ(rest.size(), 2U);
+  rig.Sample("Walk", 0.5);
+  EXPECT_THAT(Corners(rig), ElementsAre(rest[0] + Vec2{25, 0}, rest[1] + Vec2{5, 0}));
+  rig.Sample("Kick", 0.5);
+  EXPECT_THAT(Corners(rig), ElementsAre(rest[0] + Vec2{25, 0}, rest[1] + Vec2{50, 0}));
+}
+
 TEST(Rig, ReportsEveryLoopAndEventAtAnySpeedUntilReplaced) {
   Rig& rig = MakeRig("doll");
   std::string heard;
