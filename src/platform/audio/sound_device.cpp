@@ -56,27 +56,19 @@ struct Mixer {
   /// Null when the library or one of its functions is missing.
   static const Mixer* Load() {
     static const SharedLibrary library({"libSDL2_mixer-2.0.so.0"});
-    static const std::optional<Mixer> found = []() -> std::optional<Mixer> {
-      Mixer mixer;
-      const bool complete = library.Find(mixer.openAudioDevice, "Mix_OpenAudioDevice") &&
-                            library.Find(mixer.allocateChannels, "Mix_AllocateChannels") &&
-                            library.Find(mixer.setPostMix, "Mix_SetPostMix") &&
-                            library.Find(mixer.loadMus, "Mix_LoadMUS") &&
-                            library.Find(mixer.fadeInMusic, "Mix_FadeInMusic") &&
-                            library.Find(mixer.volumeMusic, "Mix_VolumeMusic") &&
-                            library.Find(mixer.freeMusic, "Mix_FreeMusic") &&
-                            library.Find(mixer.loadWav, "Mix_LoadWAV") &&
-                            library.Find(mixer.groupAvailable, "Mix_GroupAvailable") &&
-                            library.Find(mixer.groupChannel, "Mix_GroupChannel") &&
-                            library.Find(mixer.volume, "Mix_Volume") &&
-                            library.Find(mixer.playChannel, "Mix_PlayChannel") &&
-                            library.Find(mixer.haltGroup, "Mix_HaltGroup") &&
-                            library.Find(mixer.freeChunk, "Mix_FreeChunk") &&
-                            library.Find(mixer.closeAudio, "Mix_CloseAudio") &&
-                            library.Find(mixer.quit, "Mix_Quit");
-      if (complete) return mixer;
-      return std::nullopt;
-    }();
+    static const std::optional<Mixer> found = library.FindAll<Mixer>(
+        std::pair{&Mixer::openAudioDevice, "Mix_OpenAudioDevice"},
+        std::pair{&Mixer::allocateChannels, "Mix_AllocateChannels"},
+        std::pair{&Mixer::setPostMix, "Mix_SetPostMix"}, std::pair{&Mixer::loadMus, "Mix_LoadMUS"},
+        std::pair{&Mixer::fadeInMusic, "Mix_FadeInMusic"},
+        std::pair{&Mixer::volumeMusic, "Mix_VolumeMusic"},
+        std::pair{&Mixer::freeMusic, "Mix_FreeMusic"}, std::pair{&Mixer::loadWav, "Mix_LoadWAV"},
+        std::pair{&Mixer::groupAvailable, "Mix_GroupAvailable"},
+        std::pair{&Mixer::groupChannel, "Mix_GroupChannel"},
+        std::pair{&Mixer::volume, "Mix_Volume"}, std::pair{&Mixer::playChannel, "Mix_PlayChannel"},
+        std::pair{&Mixer::haltGroup, "Mix_HaltGroup"},
+        std::pair{&Mixer::freeChunk, "Mix_FreeChunk"},
+        std::pair{&Mixer::closeAudio, "Mix_CloseAudio"}, std::pair{&Mixer::quit, "Mix_Quit"});
     return found ? &*found : nullptr;
   }
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace roost {
 
@@ -26,6 +28,15 @@ class SharedLibrary {
   bool Find(Function*& function, const char* name) const {
     function = reinterpret_cast<Function*>(Address(name));
     return function != nullptr;
+  }
+
+  /// A table of the library's functions: each member given beside its function's name, found as
+  /// `Find` finds it. Nothing when any is missing, as a feature works with all of them or none.
+  template <class Table, class... Functions>
+  std::optional<Table> FindAll(std::pair<Functions Table::*, const char*>... functions) const {
+    Table table{};
+    if ((Find(table.*functions.first, functions.second) && ...)) return table;
+    return std::nullopt;
   }
 
  private:

@@ -39,23 +39,22 @@ struct Curl {
   /// Null when the library or one of its functions is missing.
   static const Curl* Load() {
     static const SharedLibrary library({"libcurl.so.4", "libcurl-gnutls.so.4"});
-    static const std::optional<Curl> found = []() -> std::optional<Curl> {
-      Curl curl;
-      const bool complete = library.Find(curl.easyInit, "curl_easy_init") &&
-                            library.Find(curl.easySetopt, "curl_easy_setopt") &&
-                            library.Find(curl.easyGetinfo, "curl_easy_getinfo") &&
-                            library.Find(curl.easyNextheader, "curl_easy_nextheader") &&
-                            library.Find(curl.easyCleanup, "curl_easy_cleanup") &&
-                            library.Find(curl.multiInit, "curl_multi_init") &&
-                            library.Find(curl.multiAddHandle, "curl_multi_add_handle") &&
-                            library.Find(curl.multiPerform, "curl_multi_perform") &&
-                            library.Find(curl.multiPoll, "curl_multi_poll") &&
-                            library.Find(curl.multiInfoRead, "curl_multi_info_read") &&
-                            library.Find(curl.multiRemoveHandle, "curl_multi_remove_handle") &&
-                            library.Find(curl.multiCleanup, "curl_multi_cleanup");
-      if (complete) return curl;
-      Log::Warning("Without its network library the game stays offline");
-      return std::nullopt;
+    static const std::optional<Curl> found = [] {
+      auto table =
+          library.FindAll<Curl>(std::pair{&Curl::easyInit, "curl_easy_init"},
+                                std::pair{&Curl::easySetopt, "curl_easy_setopt"},
+                                std::pair{&Curl::easyGetinfo, "curl_easy_getinfo"},
+                                std::pair{&Curl::easyNextheader, "curl_easy_nextheader"},
+                                std::pair{&Curl::easyCleanup, "curl_easy_cleanup"},
+                                std::pair{&Curl::multiInit, "curl_multi_init"},
+                                std::pair{&Curl::multiAddHandle, "curl_multi_add_handle"},
+                                std::pair{&Curl::multiPerform, "curl_multi_perform"},
+                                std::pair{&Curl::multiPoll, "curl_multi_poll"},
+                                std::pair{&Curl::multiInfoRead, "curl_multi_info_read"},
+                                std::pair{&Curl::multiRemoveHandle, "curl_multi_remove_handle"},
+                                std::pair{&Curl::multiCleanup, "curl_multi_cleanup"});
+      if (!table) Log::Warning("Without its network library the game stays offline");
+      return table;
     }();
     return found ? &*found : nullptr;
   }

@@ -35,5 +35,23 @@ TEST(SharedLibrary, AMissingLibraryOrFunctionIsLoggedAndFoundNull) {
                                            HasSubstr("lacks roost_absent_function")));
 }
 
+TEST(SharedLibrary, FindsATableOfFunctionsWholeOrNotAtAll) {
+  struct Maths {
+    double (*cosine)(double);
+    double (*sine)(double);
+  };
+  const SharedLibrary library({"libm.so.6"});
+  const std::optional<Maths> found =
+      library.FindAll<Maths>(std::pair{&Maths::cosine, "cos"}, std::pair{&Maths::sine, "sin"});
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->cosine(0), 1);
+  EXPECT_EQ(found->sine(0), 0);
+
+  Log::SetListener([](Log::Level, std::string_view) {});
+  EXPECT_FALSE(library.FindAll<Maths>(std::pair{&Maths::cosine, "cos"},
+                                      std::pair{&Maths::sine, "roost_absent_function"}));
+  Log::SetListener(nullptr);
+}
+
 }  // namespace
 }  // namespace roost
