@@ -1,6 +1,7 @@
 // Measures the whole game, drawn as the real window draws it. A process holds one run of the game,
 // so it takes one figure, named by its argument. Each line gives a figure beside its aim.
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
@@ -587,6 +588,9 @@ void DriverSpeed(Driver& game) {
 
 int main(int argc, char** argv) {
   using namespace roost;
+  // In a real window SDL would turn an interrupt or a termination into a quit event, which no
+  // measurement reads: left to the system, either ends the run at once.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const std::map<std::string, void (*)(Driver&)> figures = {
       {"screens", ScreenChanges}, {"idle", Idle},      {"board", Board},
       {"popups", Popups},         {"memory", Memory},  {"driver", DriverSpeed},

@@ -49,11 +49,16 @@ void RatingBullSeye::InitBullSeyes(const RankBullSeye& rank) {
   const bool hasMedal = rank.Rating >= 1 && rank.Rating <= kMedals &&
                         static_cast<std::size_t>(rank.Rating) <= _iconRating.size();
   _iconRating_Image->SetActive(hasMedal);
+  // The white number on a medal needs the layout's outline; a place's own colour reads on the card
+  // as it is, and is lost against a dark outline.
+  if (!_medalOutline) _medalOutline = _ratingText->style.outline;
   if (hasMedal) {
     _iconRating_Image->SetPicture(_iconRating[rank.Rating - 1]);
     _ratingText->color = _medalColor;
+    _ratingText->style.outline = *_medalOutline;
   } else if (!isCheckTextPlace) {
     _ratingText->color = _placeColor;
+    _ratingText->style.outline = 0;
   }
   // A rating of 0 or less is a place that is not known: no number, and no chest.
   _chestObj->SetActive(rank.Rating >= 1 && rank.Rating <= kLastPlaceWithChest);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "events/bird_race/rank_bull_seye.h"
@@ -50,6 +51,8 @@ class RatingBullSeye : public Component {
   bool isCheckTextPlace = false;
   Color _medalColor;
   Color _placeColor;
+  /// The outline that the layout gives the place, kept for the medals.
+  std::optional<float> _medalOutline;
   Ref<WinstreakChest> chest;
 
   /// The row whose bubble was opened last; it dies with the board.
