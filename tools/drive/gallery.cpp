@@ -1,7 +1,13 @@
 #include "drive/gallery.h"
 
+#include <any>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "bonus/bonus_mode.h"
+#include "data/config/const.h"
 #include "data/player/player_data.h"
 #include "framework/action_event.h"
 #include "framework/popups/popup_manager.h"
@@ -69,16 +75,29 @@ void ShowSample(Driver& driver, BasePopup& popup) {
   driver.Wait(isBanner ? kBannerSettleTime : kPopupSettleTime);
 }
 
+/// What play brings each screen, named as its picture is: a screen that shows nothing of its own
+/// without it, as the bonus screen without a game, is loaded once with each, as play loads it.
+std::vector<std::pair<std::string, std::any>> SamplesOf(const std::string& screen) {
+  if (screen == Const::SCENE_BONUS) {
+    return {{screen + "_Connect", BonusMode::CONNECT},
+            {screen + "_Cards", BonusMode::CARD},
+            {screen + "_Trios", BonusMode::TRIPLEMATCH}};
+  }
+  return {{screen, {}}};
+}
+
 void WalkScreens(Driver& driver, const Visit& visit) {
   for (const Template& screen : Template::AllIn("screens")) {
     if (screen.Name() == "Loading") continue;
-    const bool overlay = IsOverlay(screen);
-    if (overlay) GoTo(driver, "Home");
-    overlay ? Manager::Add(screen.Name(), 0) : Manager::Load(screen.Name());
-    Settle(driver);
-    visit(screen.Name(), *Screens::All().back());
-    if (overlay) Manager::Close();
-    driver.UntilLoaded();
+    for (const auto& [name, data] : SamplesOf(screen.Name())) {
+      const bool overlay = !data.has_value() && IsOverlay(screen);
+      if (overlay) GoTo(driver, "Home");
+      overlay ? Manager::Add(screen.Name(), 0) : Manager::Load(screen.Name(), data);
+      Settle(driver);
+      visit(name, *Screens::All().back());
+      if (overlay) Manager::Close();
+      driver.UntilLoaded();
+    }
   }
 }
 
