@@ -20,6 +20,8 @@ struct Request {
   std::any data;
   Action onShown;
   Action onHidden;
+  /// Stacked above the screens there are, rather than loaded in their place.
+  bool stacked = false;
 };
 
 struct Entry {
@@ -36,14 +38,22 @@ Ref<Controller> mainController;
 std::string loadingSceneName;
 Ref<Controller> loadingController;
 
-/// Requests for screens that never arrived are dropped on the way.
-Request TakeRequest(const std::string& sceneName) {
-  Request taken{sceneName};
-  while (!requests.empty()) {
-    taken = std::move(requests.front());
-    requests.pop_front();
-    if (taken.sceneName == sceneName) break;
+/// The request that brought a screen. Earlier requests of the same kind never arrived and are
+/// dropped, while those of the other kind may still be on their way: an overlay can arrive while
+/// the main screen fades out. A screen that nothing asked for comes without data.
+Request TakeRequest(const std::string& sceneName, bool stacked) {
+  const auto found = std::ranges::find_if(requests, [&](const Request& each) {
+    return each.stacked == stacked && each.sceneName == sceneName;
+  });
+  if (found == requests.end()) return {sceneName};
+  const auto at = static_cast<std::size_t>(found - requests.begin());
+  Request taken = std::move(*found);
+  std::deque<Request> left;
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    if (i > at || (i < at && requests[i].stacked != stacked))
+      left.push_back(std::move(requests[i]));
   }
+  requests = std::move(left);
   return taken;
 }
 
@@ -77,7 +87,9 @@ ManagerObject& Manager::Object() {
 void Manager::Load(std::string_view sceneName, std::any data) {
   mainSceneName = std::string(sceneName);
   // Only the last of several loads within one fade happens.
-  std::erase_if(requests, [](const Request& each) { return each.sceneName == mainSceneName; });
+  std::erase_if(requests, [](const Request& each) {
+    return !each.stacked && each.sceneName == mainSceneName;
+  });
   requests.push_back({mainSceneName, std::move(data)});
   Screens::Foresee(mainSceneName);
   Object().FadeOutScene();
@@ -89,7 +101,7 @@ void Manager::Reload() {
 
 void Manager::Add(std::string_view sceneName, std::any data, Action onShown, Action onHidden) {
   requests.push_back(
-      {std::string(sceneName), std::move(data), std::move(onShown), std::move(onHidden)});
+      {std::string(sceneName), std::move(data), std::move(onShown), std::move(onHidden), true});
   Object().ShieldOn();
   Screens::Add(sceneName);
 }
@@ -140,7 +152,7 @@ void Manager::OnSceneLoaded(Node& screen, bool stacked) {
   if (!stacked) stack.clear();
   if (!controller) return stack.push_back({});
 
-  const Request request = TakeRequest(screen.name);
+  const Request request = TakeRequest(screen.name, stacked);
   stack.push_back({controller, request});
   const bool isOverlay = stack.size() > 1;
   if (isOverlay) controller->CreateShield();

@@ -10,6 +10,8 @@
 namespace roost {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 
 std::vector<std::string> hooks;
@@ -53,6 +55,20 @@ TEST(Manager, LoadsThroughAFadeAndStacksOverlayScreens) {
   Manager::Load("B", "three");
   EXPECT_THAT(HooksWithin(2), ElementsAre("A hidden", "B active three", "B shown"));
   EXPECT_EQ(Screens::All().size(), 1U);
+}
+
+TEST(Manager, AScreenKeepsItsDataWhenAnOverlayArrivesDuringItsFade) {
+  WriteContent("layouts/screens/A.xml", "<witness/>");
+  WriteContent("layouts/screens/B.xml", "<witness><sceneDefaultAnimation/></witness>");
+  WriteContent("layouts/screens/C.xml", "<witness/>");
+  Manager::Load("A", "one");
+  RunFor(2);
+  hooks.clear();
+
+  Manager::Load("C", "three");
+  Manager::Add("B", "two");
+  EXPECT_THAT(HooksWithin(2), AllOf(Contains("B active two"), Contains("C active three")));
+  EXPECT_EQ(Screens::Main()->name, "C");
 }
 
 }  // namespace
