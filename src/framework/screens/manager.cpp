@@ -46,14 +46,11 @@ Request TakeRequest(const std::string& sceneName, bool stacked) {
     return each.stacked == stacked && each.sceneName == sceneName;
   });
   if (found == requests.end()) return {sceneName};
-  const auto at = static_cast<std::size_t>(found - requests.begin());
   Request taken = std::move(*found);
-  std::deque<Request> left;
-  for (std::size_t i = 0; i < requests.size(); ++i) {
-    if (i > at || (i < at && requests[i].stacked != stacked))
-      left.push_back(std::move(requests[i]));
-  }
-  requests = std::move(left);
+  const auto after = requests.erase(found);
+  requests.erase(std::remove_if(requests.begin(), after,
+                                [&](const Request& each) { return each.stacked == stacked; }),
+                 after);
   return taken;
 }
 
