@@ -4,6 +4,7 @@
 #include "platform/animation/tweens.h"
 #include "platform/core/clock.h"
 #include "platform/core/frame_pace.h"
+#include "platform/core/frame_workers.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
 #include "platform/storage/prefs.h"
@@ -26,6 +27,8 @@ void EndFrame() {
 void RunFrame(double seconds, const Action& draw) {
   Time::Advance(seconds);
   const std::vector<Action> answers = std::exchange(posted, {});
+  // A busy frame is most likely followed by another, whose drawing will want the workers awake.
+  if (draw && FramePace::Busy()) FrameWorkers::Rouse();
   OnFrameStart()();
   for (const Action& answer : answers) Call(answer);
   Stage::RunFirstActive();

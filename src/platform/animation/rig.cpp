@@ -113,37 +113,57 @@ void Rig::Advance(float seconds) {
   if (const std::shared_ptr<Playback> running = _playback) running->Advance(seconds);
 }
 
-void Rig::PoseBones(std::vector<Pose>& poses) const {
+Rig::PoseSource Rig::SourceNow() const {
+  return {_rig, _playback ? &_playback->Clip() : nullptr, _playback ? _playback->Position() : 0,
+          _fade.secondsLeft > 0 && _rig->mix > 0 ? _fade : Fade{}};
+}
+
+void Rig::SamplePoses(std::vector<Pose>& poses) const {
   _rig->Sample(_playback ? &_playback->Clip() : nullptr, _playback ? _playback->Position() : 0,
                poses);
   if (_fade.secondsLeft <= 0 || _rig->mix <= 0) return;
-  static std::vector<Pose> before;
+  thread_local std::vector<Pose> before;
   _rig->Sample(_fade.clip, _fade.position, before);
   for (std::size_t bone = 0; bone < poses.size(); ++bone) {
     poses[bone] = poses[bone].Blended(before[bone], std::min(_fade.secondsLeft / _rig->mix, 1.F));
   }
 }
 
-void Rig::Draw(DrawList& list, const DrawState& state, Rect) {
-  if (!_rig) return;
-  // Shared by all rigs, so that a frame allocates nothing.
-  static std::vector<Pose> poses;
-  static std::vector<DrawState> bones;
-  // Asked for now, the parts come while the bones are posed.
-  Prefetch(_skin->parts);
-  PoseBones(poses);
-  bones.resize(poses.size());
-  bones[0] = state;
+void Rig::PoseBones() {
+  const PoseSource source = SourceNow();
+  if (_posedFrom == source) return;
+  // Shared by all rigs on a thread, so that posing allocates nothing.
+  thread_local std::vector<Pose> poses;
+  SamplePoses(poses);
+  _bones.resize(poses.size());
+  // The root stands for the node, which the frame places.
+  _bones[0] = {};
   for (std::size_t bone = 1; bone < poses.size(); ++bone) {
-    const DrawState& parent = bones[_rig->bones[bone].parent];
+    const DrawState& parent = _bones[_rig->bones[bone].parent];
     const Pose& pose = poses[bone];
     const float alpha = parent.alpha * std::clamp(pose.alpha, 0.F, 1.F);
     // A hidden bone hides all beneath it, as a bird's glow, bubbles and other eyes are most of the
     // time: their parts draw nothing wherever they are, so where that is is not worked out.
-    bones[bone] = {alpha > 0
-                       ? parent.transform * Affine::From(pose.position, pose.rotation, pose.scale)
-                       : Affine(),
-                   alpha, state.clip};
+    _bones[bone].transform =
+        alpha > 0 ? parent.transform * Affine::From(pose.position, pose.rotation, pose.scale)
+                  : Affine();
+    _bones[bone].alpha = alpha;
+  }
+  _posedFrom = source;
+}
+
+void Rig::Draw(DrawList& list, const DrawState& state, Rect) {
+  if (!_rig) return;
+  // Asked for now, the parts come while the bones are looked at.
+  Prefetch(_skin->parts);
+  PoseBones();
+  // Shared by all rigs, so that a frame allocates nothing.
+  static std::vector<DrawState> bones;
+  bones.resize(_bones.size());
+  for (std::size_t bone = 0; bone < _bones.size(); ++bone) {
+    const float alpha = state.alpha * _bones[bone].alpha;
+    bones[bone] = {alpha > 0 ? state.transform * _bones[bone].transform : Affine(), alpha,
+                   state.clip};
   }
   for (const RigPart& part : _skin->parts) {
     if (!(bones[part.bone].alpha > 0)) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ class Rig : public Graphic {
   float ClipLength(std::string_view name) const { return RequireClip(name).length; }
   std::vector<std::string> Clips() const;
 
+  /// Poses the bones.
+  void Prepare() override { PoseBones(); }
   void Draw(DrawList& list, const DrawState& state, Rect rect) override;
 
   /// The engine's step.
@@ -62,9 +65,27 @@ class Rig : public Graphic {
     float secondsLeft = 0;
   };
 
+  /// All that a pose depends on. Playbacks can be moved by whoever holds them, so a pose is known
+  /// to hold only while this does.
+  struct PoseSource {
+    const RigDefinition* rig = nullptr;
+    const RigClip* clip = nullptr;
+    float position = 0;
+    Fade fade;
+
+    bool operator==(const PoseSource& other) const {
+      return rig == other.rig && clip == other.clip && position == other.position &&
+             fade.clip == other.fade.clip && fade.position == other.fade.position &&
+             fade.secondsLeft == other.fade.secondsLeft;
+    }
+  };
+
   const RigClip& RequireClip(std::string_view name) const;
   void Advance(float seconds);
-  void PoseBones(std::vector<Pose>& poses) const;
+  PoseSource SourceNow() const;
+  void SamplePoses(std::vector<Pose>& poses) const;
+  /// Sets `_bones` to the present pose, unless they hold it already.
+  void PoseBones();
 
   std::string _name;
   const RigDefinition* _rig = nullptr;
@@ -73,6 +94,9 @@ class Rig : public Graphic {
   /// Whether a frame has passed with this playback.
   bool _playbackSeen = false;
   Fade _fade;
+  /// Each bone's place in the figure, and how visible it is; they hold while `_posedFrom` does.
+  std::vector<DrawState> _bones;
+  std::optional<PoseSource> _posedFrom;
 };
 
 }  // namespace roost

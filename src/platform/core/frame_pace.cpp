@@ -14,6 +14,7 @@ constexpr double kAmbientInterval = 1.0 / 30;
 constexpr double kEarliness = 1.0 / 120;
 
 bool hurried = false;
+bool busy = false;
 std::optional<double> lastDrawn;
 
 }  // namespace
@@ -25,9 +26,12 @@ bool TakeTurn() {
   // The real clock runs backwards only when it is set again.
   const bool due =
       !lastDrawn || now < *lastDrawn || now - *lastDrawn >= kAmbientInterval - kEarliness;
-  const bool draws = std::exchange(hurried, false) || due;
+  busy = std::exchange(hurried, false);
+  const bool draws = busy || due;
   if (draws) lastDrawn = now;
   return draws;
 }
+
+bool Busy() { return busy; }
 
 }  // namespace roost::FramePace

@@ -15,5 +15,7 @@ void Hurry();
 
 /// Whether the current frame is drawn, asked once each frame after its update.
 bool TakeTurn();
+/// Whether the latest frame was drawn because something hurried it, as the next one most likely is.
+bool Busy();
 
 }  // namespace roost::FramePace

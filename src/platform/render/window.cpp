@@ -7,6 +7,7 @@
 #include <future>
 
 #include "platform/core/fault.h"
+#include "platform/core/frame_workers.h"
 #include "platform/render/sdl/events.h"
 #include "platform/render/sdl/presenter.h"
 #include "platform/render/sdl/renderer.h"
@@ -149,6 +150,8 @@ void Window::Draw(const DrawList& list) {
   const bool drawn =
       renderer.Draw(list, Viewport(_backend->Pixels()), _backend->presenter.BufferAge());
   counters = renderer.Counters();
+  // Nothing more of the frame is shared out.
+  FrameWorkers::Rest();
   if (drawn) _backend->presenter.Present(renderer.Changed(), renderer.ChangedWhole());
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/core/frame_workers.h"
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
 
@@ -11,16 +12,37 @@ namespace roost {
 namespace {
 
 constexpr std::size_t kUsualSurfaceCount = 512;
-/// How far ahead of the walk, in addresses, memory is asked for: some ten nodes.
-constexpr std::size_t kLookAhead = 40;
+/// A subtree of fewer nodes than this is walked by one thread: enough to repay taking it.
+constexpr int kNodesInPart = 24;
 
-/// The nodes and components that the walk of the stage met, in the order it met them: the last
-/// walk's, and the present one's. The next walk asks for the memory that the last one met a little
-/// ahead of where it is, so that the waits overlap. They are only read as hints to the processor,
-/// which never faults on one, so nothing marks them stale: when the tree changes, only the memory
-/// asked for ahead is wrong for a while.
-std::vector<const void*> lastWalk;
-std::vector<const void*> walk;
+/// A subtree of the stage that one thread walks, or the surfaces of a node above them.
+struct Part {
+  const Node* node = nullptr;
+  Appearance parent;
+  std::vector<PlacedSurface> surfaces;
+};
+
+/// The parts of the latest walk of the stage, in tree order: the first `partsUsed`. They are kept
+/// so that their lists keep their room from frame to frame.
+std::vector<Part> parts;
+std::size_t partsUsed = 0;
+/// The nodes shared out, in tree order.
+std::vector<const Node*> spread;
+
+/// Adds `surface` to `into`, having it prepared if it will be drawn.
+void Place(Surface& surface, const Appearance& look, std::vector<PlacedSurface>& into) {
+  into.push_back({&surface, look});
+  if (look.draw.alpha > 0 && !look.draw.clip.IsEmpty()) Guarded([&] { surface.Prepare(); });
+}
+
+Part& NextPart(const Node* node, const Appearance& parent) {
+  if (partsUsed == parts.size()) parts.emplace_back();
+  Part& part = parts[partsUsed++];
+  part.node = node;
+  part.parent = parent;
+  part.surfaces.clear();
+  return part;
+}
 
 /// A surface's place in the draw order, its layer, screen and order, with its place in the tree
 /// below them to break ties, as one number: comparing it is a couple of instructions, where a tuple
@@ -67,55 +89,82 @@ Appearance StageAppearance() {
 }  // namespace
 
 DrawOrder::DrawOrder(const Node& screen) : _foreseen(&screen) {
-  Collect(screen, StageAppearance());
+  Collect(screen, StageAppearance(), _surfaces);
   SortInDrawOrder(_surfaces);
 }
 
 DrawOrder::DrawOrder() {
-  _surfaces.reserve(kUsualSurfaceCount);
+  // The walk reads a few bytes of each node and component, scattered over the heap and rarely
+  // still cached after the driver drew the frame before: on several threads, the waits overlap.
+  partsUsed = 0;
+  spread.clear();
   Appearance stage = StageAppearance();
   for (const Node* screen : Screens::All()) {
-    Collect(*screen, stage);
+    Spread(*screen, stage);
     ++stage.screen;
   }
-  Collect(Stage::Persistent(), stage);
-  std::swap(lastWalk, walk);
-  walk.clear();
+  Spread(Stage::Persistent(), stage);
+  FrameWorkers::ForEach(partsUsed, 1, [this](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      Part& part = parts[i];
+      if (part.node) part.node->_walked = Collect(*part.node, part.parent, part.surfaces);
+    }
+  });
+  _surfaces.reserve(kUsualSurfaceCount);
+  for (std::size_t i = 0; i < partsUsed; ++i) {
+    _surfaces.insert(_surfaces.end(), parts[i].surfaces.begin(), parts[i].surfaces.end());
+  }
+  // A node shared out met itself and what its children met.
+  for (auto node = spread.rbegin(); node != spread.rend(); ++node) {
+    (*node)->_walked = 1;
+    for (int i = 0; i < (*node)->ChildCount(); ++i) (*node)->_walked += (*node)->Child(i)._walked;
+  }
   SortInDrawOrder(_surfaces);
 }
 
-void DrawOrder::Collect(const Node& node, const Appearance& parent) {
+std::optional<Appearance> DrawOrder::Look(const Node& node, const Appearance& parent) const {
   const bool active = _foreseen ? &node == _foreseen || node.IsActiveSelf() : node.IsActive();
-  if (!active) return;
-  // The walk reads a few bytes of each node and component, scattered over the heap and rarely
-  // still cached after the rasterisers ran: asking for them all at once waits once, not once each.
+  if (!active) return std::nullopt;
+  // Asking for all of them at once waits once, not once each.
   for (const auto& component : node.Components()) __builtin_prefetch(component.get());
   for (int i = 0; i < node.ChildCount(); ++i) __builtin_prefetch(&node.Child(i).Components());
-  if (!_foreseen) LookAhead(node);
   Appearance look = parent;
   look.rect = node.RectWithin(parent.rect);
   look.draw.transform = parent.draw.transform * node.TransformWithin(parent.rect);
   for (const auto& component : node.Components()) {
     if (component->IsEnabled()) component->Restyle(look);
   }
-  if (!look.present || look.draw.transform.Determinant() == 0) return;
-
-  for (const auto& component : node.Components()) {
-    Surface* surface = component->AsSurface();
-    if (surface && surface->IsEnabled()) _surfaces.push_back({surface, look});
-  }
-  for (int i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), look);
+  if (!look.present || look.draw.transform.Determinant() == 0) return std::nullopt;
+  return look;
 }
 
-void DrawOrder::LookAhead(const Node& node) {
-  const std::size_t from = walk.size();
-  walk.push_back(&node);
-  walk.push_back(&node.Components());
-  walk.push_back(node.Components().data());
-  for (const auto& component : node.Components()) walk.push_back(component.get());
-  for (std::size_t ahead = from + kLookAhead; ahead < walk.size() + kLookAhead; ++ahead) {
-    if (ahead < lastWalk.size()) __builtin_prefetch(lastWalk[ahead]);
+int DrawOrder::Collect(const Node& node, const Appearance& parent,
+                       std::vector<PlacedSurface>& into) const {
+  const std::optional<Appearance> look = Look(node, parent);
+  if (!look) return node.IsActive() ? 1 : 0;
+  for (const auto& component : node.Components()) {
+    Surface* surface = component->AsSurface();
+    if (surface && surface->IsEnabled()) Place(*surface, *look, into);
   }
+  int met = 1;
+  for (int i = 0; i < node.ChildCount(); ++i) met += Collect(node.Child(i), *look, into);
+  return met;
+}
+
+void DrawOrder::Spread(const Node& node, const Appearance& parent) const {
+  if (node._walked < kNodesInPart || !node.IsActive()) {
+    NextPart(&node, parent);
+    return;
+  }
+  spread.push_back(&node);
+  const std::optional<Appearance> look = Look(node, parent);
+  if (!look) return;
+  Part& own = NextPart(nullptr, *look);
+  for (const auto& component : node.Components()) {
+    Surface* surface = component->AsSurface();
+    if (surface && surface->IsEnabled()) Place(*surface, *look, own.surfaces);
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) Spread(node.Child(i), *look);
 }
 
 void DrawOrder::Draw(DrawList& list) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/scene/surface.h"
@@ -31,9 +32,13 @@ class DrawOrder {
   const PlacedSurface* HitAt(Vec2 point) const;
 
  private:
-  void Collect(const Node& node, const Appearance& parent);
-  /// Notes where `node` lies, and asks for what the last walk of the stage met a little further on.
-  static void LookAhead(const Node& node);
+  /// Adds the surfaces of `node` and all below it to `into`. Returns the active nodes it met.
+  int Collect(const Node& node, const Appearance& parent, std::vector<PlacedSurface>& into) const;
+  /// How `node` is drawn, having looked at it and its components; nothing where it is not drawn.
+  std::optional<Appearance> Look(const Node& node, const Appearance& parent) const;
+  /// Shares out the walk of `node` among threads where the last walk met many nodes there: its
+  /// own surfaces are one part, and each of its children another, itself shared out if large.
+  void Spread(const Node& node, const Appearance& parent) const;
 
   std::vector<PlacedSurface> _surfaces;
   const Node* _foreseen = nullptr;

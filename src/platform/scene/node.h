@@ -131,6 +131,7 @@ class Node final : public Object {
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
  private:
+  friend class DrawOrder;
   friend class LayoutBuilder;
   friend class Stage;
 
@@ -153,6 +154,9 @@ class Node final : public Object {
   bool _activeSelf = true;
   bool _activeInTree = false;
   bool _dying = false;
+  /// The active nodes that the latest walk of the stage met here and below: where the next walk
+  /// shares itself out.
+  mutable int _walked = 0;
 };
 
 }  // namespace roost

@@ -47,6 +47,9 @@ class Surface : public Component {
  public:
   Surface* AsSurface() final { return this; }
 
+  /// Work that drawing needs, done while the stage is walked, on any thread: it may read what it
+  /// likes, and change only what belongs to this surface.
+  virtual void Prepare() {}
   /// `rect` is the node's rectangle in its local space.
   virtual void Draw(DrawList& /*list*/, const DrawState& /*state*/, Rect /*rect*/) {}
   /// Whether a tap at `point`, in local space, ends here.

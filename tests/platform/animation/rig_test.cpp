@@ -60,6 +60,20 @@ TEST(Rig, TurnsItsPartsAboutInheritedAndMovedJoints) {
   EXPECT_THAT(doll.Skins(), ElementsAre("Plain"));
 }
 
+TEST(Rig, ShowsWherePlaybackStandsWhoeverMovedIt) {
+  Rig& doll = MakeRig("doll");
+  doll.SetSkin("Capped");
+  Playback& wave = doll.Play("Wave");
+  doll.Prepare();
+  EXPECT_THAT(Corners(doll), ElementsAre(Vec2{-50, 100}, Vec2{-50, 110}));
+  // Whoever holds the playback may move it between the walk that posed the rig and its drawing.
+  doll.Prepare();
+  wave.Advance(0.5);
+  EXPECT_THAT(Corners(doll), ElementsAre(Vec2{-40, 10}, Vec2{-50, 10}));
+  doll.ResetPose();
+  EXPECT_THAT(Corners(doll), ElementsAre(Vec2{-50, 100}, Vec2{-50, 110}));
+}
+
 TEST(Rig, SamplesEachTrackFromItsOwnKeysAndLetsTheLaterWin) {
   Rig& rig = MakeRig("doll");
   WriteContent("rigs/legs.xml", R"(<rig extends="doll">

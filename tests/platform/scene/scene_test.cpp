@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <functional>
 #include <map>
 
 #include "platform/core/clock.h"
@@ -10,6 +12,7 @@
 #include "platform/scene/pool.h"
 #include "platform/scene/screens.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/group.h"
 #include "platform/ui/image.h"
 
 namespace roost {
@@ -165,6 +168,61 @@ TEST(Scene, TheDrawOrderGoesByLayerThenOrderAndKeepsTreeOrderAmongEqualPlaces) {
   for (const auto& [place, items] : places)
     expected.insert(expected.end(), items.begin(), items.end());
   EXPECT_EQ(drawn, expected);
+}
+
+/// Counts the walks that prepared it, which may run on any thread.
+class Counted : public Surface {
+ public:
+  void Prepare() override { ++prepared; }
+  std::atomic<int> prepared = 0;
+};
+ROOST_COMPONENT(Counted);
+
+TEST(Scene, TheStageIsWalkedInPartsAndStillInTreeOrder) {
+  // Subtrees large enough to be walked apart, under a node that is shared out.
+  Node& root = Node::Create("root", &Stage::Persistent());
+  std::vector<Counted*> inTreeOrder;
+  const std::function<void(Node&, int)> grow = [&](Node& parent, int depth) {
+    for (int i = 0; i < 4; ++i) {
+      Node& child = Node::Create("child", &parent);
+      inTreeOrder.push_back(&child.Add<Counted>());
+      if (depth > 0) grow(child, depth - 1);
+    }
+  };
+  grow(root, 3);
+  Node& hidden = root.Child(1);
+  hidden.Add<Group>().alpha = 0;
+  const auto drawn = [&] {
+    std::vector<Counted*> surfaces;
+    const DrawOrder order;
+    for (const PlacedSurface& placed : order.Surfaces()) {
+      if (auto* counted = dynamic_cast<Counted*>(placed.surface)) surfaces.push_back(counted);
+    }
+    return surfaces;
+  };
+  // The first walk finds the sizes that the later ones share the stage out by.
+  for (int walk = 1; walk <= 3; ++walk) EXPECT_EQ(drawn(), inTreeOrder) << "walk " << walk;
+  // What is drawn was prepared on every walk, and what is hidden never.
+  const std::vector<Counted*> below = hidden.FindAll<Counted>();
+  for (Counted* counted : inTreeOrder) {
+    const bool hides = std::ranges::find(below, counted) != below.end();
+    EXPECT_EQ(counted->prepared, hides ? 0 : 3);
+  }
+
+  // A walk shares the stage out by the sizes that the last one found, whatever changed since.
+  root.Child(0).SetActive(false);
+  root.Child(3).SetSiblingIndex(0);
+  grow(root.Child(2).Child(0), 2);
+  inTreeOrder.clear();
+  const std::function<void(const Node&)> list = [&](const Node& node) {
+    if (!node.IsActive()) return;
+    if (auto* counted = node.Get<Counted>()) inTreeOrder.push_back(counted);
+    for (int i = 0; i < node.ChildCount(); ++i) list(node.Child(i));
+  };
+  for (int i = 0; i < root.ChildCount(); ++i) list(root.Child(i));
+  EXPECT_EQ(drawn(), inTreeOrder);
+  EXPECT_EQ(drawn(), inTreeOrder);
+  root.Destroy();
 }
 
 }  // namespace

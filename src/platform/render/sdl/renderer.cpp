@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/core/frame_workers.h"
 #include "platform/render/sdl/warm_up.h"
 
 namespace roost {
@@ -43,6 +44,9 @@ constexpr std::size_t kRemembered = 4;
 /// The software driver prepares more code at its fifth draw, whatever that draw holds: without
 /// the specks after the first, the first frame would wait for it.
 constexpr int kDrawsPrepared = 5;
+
+/// Items cut on one thread at a time: enough that taking a slice costs little beside cutting it.
+constexpr std::size_t kItemsInSlice = 64;
 
 /// A piece still growing and fading in, as a popup does in its first frames, is appearing.
 constexpr float kAppearingScale = 0.99F;
@@ -250,7 +254,7 @@ void Renderer::DrawWhole(const Viewport& viewport) {
     SDL_SetRenderDrawColor(_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(_renderer);
   }
-  for (const Piece& piece : _pieces) Append(piece, viewport.toPixels);
+  AppendAll(viewport.toPixels);
   Flush();
 }
 
@@ -374,68 +378,92 @@ RenderCounters Renderer::Counted() const {
 }
 
 float Renderer::Gather(const DrawList& list, const Rect& canvas) {
+  const std::span<const DrawItem> items = list.Items();
+  // Most items ask for the sprites that they found in the frame before, and cutting them depends
+  // on nothing else, so they are cut on several threads: what depends on their order follows.
+  _foreseen.resize(items.size());
+  FrameWorkers::ForEach(items.size(), kItemsInSlice, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) _foreseen[i] = Foresee(items[i], canvas);
+  });
   const float canvasArea = canvas.Width() * canvas.Height();
   float gap = 0;
   _appearingLeftOut = false;
   _missing = 0;
   _pieces.clear();
   _covered = false;
-  for (const DrawItem& item : list.Items()) {
-    const Rect clip = item.clip.Intersection(canvas);
-    const Rect reach = ReachOf(item, canvas);
-    // What is scaled to nothing is about to appear, and so is worth rasterising.
-    if (!(reach.Width() >= 0 && reach.Height() >= 0)) continue;
-
-    const Sprite* sprite = item.art ? _cache.Find(item) : nullptr;
-    if (item.art && !sprite) {
-      // Something on its way in is not waited for: it comes whole a frame later.
-      if (!_exact && IsAppearing(item)) {
-        _appearingLeftOut = true;
-      } else {
-        gap = std::max(gap, reach.Width() * reach.Height() / canvasArea * item.paint.tint.a);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    Foreseen& foreseen = _foreseen[i];
+    if (foreseen.kind == Foreseen::Kind::Skipped) continue;
+    if (foreseen.kind == Foreseen::Kind::Unknown) {
+      foreseen.sprite = item.art ? _cache.Find(item) : nullptr;
+      if (item.art && !foreseen.sprite) {
+        const Rect reach = ReachOf(item, canvas);
+        // Something on its way in is not waited for: it comes whole a frame later.
+        if (!_exact && IsAppearing(item)) {
+          _appearingLeftOut = true;
+        } else {
+          gap = std::max(gap, reach.Width() * reach.Height() / canvasArea * item.paint.tint.a);
+        }
+        ++_missing;
+        continue;
       }
-      ++_missing;
-      continue;
+      if (ReachOf(item, canvas).IsEmpty() || (foreseen.sprite && !foreseen.sprite->page)) continue;
+      foreseen.cut = Cut(item, foreseen.sprite, canvas);
+    } else if (foreseen.sprite) {
+      _cache.Use(*foreseen.sprite);
     }
-    if (reach.IsEmpty() || (sprite && !sprite->page)) continue;
-    float share = 0;
-    std::optional<Piece> piece = Cut(item, sprite, clip, canvas, share);
-    if (!piece) continue;
-    if (share >= kWholeCanvas) {
+    Cutting& cut = foreseen.cut;
+    if (cut.backdrop) foreseen.sprite->page->backdrop = true;
+    if (!cut.piece) continue;
+    if (cut.share >= kWholeCanvas) {
       _pieces.clear();
       _covered = true;
       gap = 0;
       _missing = 0;
     }
-    _pieces.push_back(*piece);
+    _pieces.push_back(*cut.piece);
   }
   // A popup without its picture, or a label without its button, would show wrong.
   if (_appearingLeftOut)
     std::erase_if(_pieces, [](const Piece& it) { return IsAppearing(*it.item); });
-  _pieceAt.assign(list.Items().size(), -1);
+  _pieceAt.assign(items.size(), -1);
   for (std::size_t i = 0; i < _pieces.size(); ++i) {
-    _pieceAt[_pieces[i].item - list.Items().data()] = static_cast<int>(i);
+    _pieceAt[_pieces[i].item - items.data()] = static_cast<int>(i);
   }
   return gap;
 }
 
-std::optional<Renderer::Piece> Renderer::Cut(const DrawItem& item, const Sprite* sprite,
-                                             const Rect& clip, const Rect& canvas,
-                                             float& share) const {
+Renderer::Foreseen Renderer::Foresee(const DrawItem& item, const Rect& canvas) const {
+  const Rect reach = ReachOf(item, canvas);
+  // What is scaled to nothing is about to appear, and so is worth rasterising.
+  if (!(reach.Width() >= 0 && reach.Height() >= 0)) return {};
+  const Sprite* sprite = item.art ? _cache.Recall(item) : nullptr;
+  if (item.art && !sprite) return {.kind = Foreseen::Kind::Unknown};
+  // A sprite without a page has no ink.
+  if (reach.IsEmpty() || (sprite && !sprite->page)) {
+    return {.kind = Foreseen::Kind::Known, .sprite = sprite};
+  }
+  return {.kind = Foreseen::Kind::Known, .sprite = sprite, .cut = Cut(item, sprite, canvas)};
+}
+
+Renderer::Cutting Renderer::Cut(const DrawItem& item, const Sprite* sprite,
+                                const Rect& canvas) const {
   Polygon outline(item.corners);
   if (sprite) outline.Clip(sprite->area);
   outline.Transform(item.toCanvas);
-  outline.Clip(clip);
-  if (outline.count < 3) return std::nullopt;
+  outline.Clip(item.clip.Intersection(canvas));
+  if (outline.count < 3) return {};
 
   const float canvasArea = canvas.Width() * canvas.Height();
   const bool opaque =
       item.paint.tint.a >= 1 && item.paint.blend == Blend::Normal && (!sprite || sprite->opaque);
   const bool apart = sprite && !sprite->page->shared;
   const float area = opaque || apart ? outline.Area() : 0;
-  if (apart && area >= kBackdropShare * canvasArea) sprite->page->backdrop = true;
-  share = opaque ? area / canvasArea : 0;
-  return Piece{&item, sprite, outline, outline.Bounds(), share >= kLargePiece};
+  const float share = opaque ? area / canvasArea : 0;
+  return {.piece = Piece{&item, sprite, outline, outline.Bounds(), share >= kLargePiece},
+          .share = share,
+          .backdrop = apart && area >= kBackdropShare * canvasArea};
 }
 
 bool Renderer::Regather(const DrawList& list, const Rect& canvas) {
@@ -446,17 +474,16 @@ bool Renderer::Regather(const DrawList& list, const Rect& canvas) {
     const int place = _pieceAt[at];
     if (place < 0) return false;
     const DrawItem& item = list.Items()[at];
-    const Rect clip = item.clip.Intersection(canvas);
     const Rect reach = ReachOf(item, canvas);
     if (reach.IsEmpty()) return false;
     const Sprite* sprite = item.art ? _cache.Find(item) : nullptr;
     if ((item.art && !sprite) || (sprite && !sprite->page)) return false;
-    float share = 0;
-    std::optional<Piece> piece = Cut(item, sprite, clip, canvas, share);
+    const Cutting cut = Cut(item, sprite, canvas);
+    if (cut.backdrop) sprite->page->backdrop = true;
     // A piece that covers the whole canvas leaves out all that came before it.
     const bool covered = _covered && place == 0;
-    if (!piece || (share >= kWholeCanvas) != covered) return false;
-    _pieces[place] = *piece;
+    if (!cut.piece || (cut.share >= kWholeCanvas) != covered) return false;
+    _pieces[place] = *cut.piece;
   }
   return true;
 }
@@ -484,19 +511,43 @@ void Renderer::Batch::Reach(const Rect& rect) {
             {std::max(bounds.max.x, rect.max.x), std::max(bounds.max.y, rect.max.y)}};
 }
 
-void Renderer::Append(const Piece& piece, const Affine& toPixels, const SDL_Rect* region,
-                      const Rect& regionReach) {
+int Renderer::CornersOf(const Piece& piece, const Affine& toPixels, Corners& corners) {
   const SDL_Color color = VertexColor(piece.item->paint);
   const Affine toTexture =
       piece.sprite ? piece.sprite->toTexture * piece.item->toCanvas.Inverse() : Affine{};
-  std::array<SDL_Vertex, std::tuple_size_v<decltype(Polygon::points)>> corners;
-  float left = kFar, top = kFar, right = -kFar, bottom = -kFar;
   for (int i = 0; i < piece.outline.count; ++i) {
     const Vec2 position = toPixels.Apply(piece.outline.points[i]);
     const Vec2 texel = toTexture.Apply(piece.outline.points[i]);
     corners[i] = {{Snap(position.x), Snap(position.y)},
                   color,
                   {std::clamp(texel.x, 0.F, 1.F), std::clamp(texel.y, 0.F, 1.F)}};
+  }
+  return piece.outline.count;
+}
+
+namespace {
+
+/// Writes the triangles of a fan of `corners` corners, whose first is at `first`, to `indices`.
+void WriteFan(int* indices, int first, int corners) {
+  for (int i = 2; i < corners; ++i) {
+    *indices++ = first;
+    *indices++ = first + i - 1;
+    *indices++ = first + i;
+  }
+}
+
+}  // namespace
+
+SDL_Texture* Renderer::TextureOf(const Piece& piece) {
+  return piece.sprite ? piece.sprite->page->texture.get() : nullptr;
+}
+
+void Renderer::Append(const Piece& piece, const Affine& toPixels, const SDL_Rect* region,
+                      const Rect& regionReach) {
+  Corners corners;
+  const int count = CornersOf(piece, toPixels, corners);
+  float left = kFar, top = kFar, right = -kFar, bottom = -kFar;
+  for (int i = 0; i < count; ++i) {
     left = std::min(left, corners[i].position.x), right = std::max(right, corners[i].position.x);
     top = std::min(top, corners[i].position.y), bottom = std::max(bottom, corners[i].position.y);
   }
@@ -511,7 +562,7 @@ void Renderer::Append(const Piece& piece, const Affine& toPixels, const SDL_Rect
   std::array<int, kMostTriangles> cutCorners{};
   if (!inside) {
     bool any = false;
-    for (int i = 2; i < piece.outline.count; ++i) {
+    for (int i = 2; i < count; ++i) {
       cuts[i - 2] = {corners[0], corners[i - 1], corners[i]};
       cutCorners[i - 2] = CutToPixels(cuts[i - 2], 3, *region);
       any = any || cutCorners[i - 2] > 0;
@@ -521,8 +572,7 @@ void Renderer::Append(const Piece& piece, const Affine& toPixels, const SDL_Rect
   }
 
   const Rect reach = region ? piece.reach.Intersection(regionReach) : piece.reach;
-  Batch& batch =
-      BatchFor(piece.sprite ? piece.sprite->page->texture.get() : nullptr, !piece.solid, reach);
+  Batch& batch = BatchFor(TextureOf(piece), !piece.solid, reach);
   batch.Reach(reach);
   const auto addFan = [&batch](std::span<const SDL_Vertex> fan) {
     const int first = static_cast<int>(batch.vertices.size());
@@ -534,13 +584,38 @@ void Renderer::Append(const Piece& piece, const Affine& toPixels, const SDL_Rect
     }
   };
   if (inside) {
-    addFan(std::span(corners).first(piece.outline.count));
+    addFan(std::span(corners).first(count));
     return;
   }
-  for (int i = 0; i + 2 < piece.outline.count; ++i) addFan(std::span(cuts[i]).first(cutCorners[i]));
+  for (int i = 0; i + 2 < count; ++i) addFan(std::span(cuts[i]).first(cutCorners[i]));
+}
+
+void Renderer::AppendAll(const Affine& toPixels) {
+  _places.clear();
+  for (const Piece& piece : _pieces) {
+    Batch& batch = BatchFor(TextureOf(piece), !piece.solid, piece.reach);
+    batch.Reach(piece.reach);
+    const std::size_t corners = piece.outline.count;
+    _places.push_back({static_cast<std::size_t>(&batch - _batches.data()), batch.vertices.size(),
+                       batch.indices.size()});
+    batch.vertices.resize(batch.vertices.size() + corners);
+    batch.indices.resize(batch.indices.size() + 3 * (corners - 2));
+  }
+  FrameWorkers::ForEach(_pieces.size(), kItemsInSlice, [&](std::size_t begin, std::size_t end) {
+    Corners corners;
+    for (std::size_t i = begin; i < end; ++i) {
+      const Place& place = _places[i];
+      Batch& batch = _batches[place.batch];
+      const int count = CornersOf(_pieces[i], toPixels, corners);
+      std::copy_n(corners.begin(), count, batch.vertices.begin() + place.vertex);
+      WriteFan(batch.indices.data() + place.index, static_cast<int>(place.vertex), count);
+    }
+  });
 }
 
 void Renderer::Flush() {
+  // The driver draws what follows on every core.
+  FrameWorkers::Rest();
   for (std::size_t i = 0; i < _batchCount; ++i) {
     Batch& batch = _batches[i];
     // Blending what is opaque gives the same pixels, but for a few at the seams of a picture

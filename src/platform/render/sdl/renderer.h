@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -82,12 +84,37 @@ class Renderer {
     void Reach(const Rect& rect);
   };
 
+  /// What is left on the canvas of an item.
+  struct Cutting {
+    /// Nothing when all of it is cut away.
+    std::optional<Piece> piece;
+    /// Of the canvas, what it covers opaquely.
+    float share = 0;
+    /// A picture of its own that fills much of the canvas: a screen's backdrop.
+    bool backdrop = false;
+  };
+
+  /// What the gathering found of an item before putting the items in order.
+  struct Foreseen {
+    enum class Kind : std::uint8_t {
+      /// Scaled to nothing, or cut away.
+      Skipped,
+      /// Its sprite is to be searched for.
+      Unknown,
+      /// `sprite` is what it asked for in the frame before, and `cut` holds.
+      Known,
+    };
+    Kind kind = Kind::Skipped;
+    const Sprite* sprite = nullptr;
+    Cutting cut;
+  };
+
   /// Fills `_pieces`. Returns the share of the canvas taken by pictures that have not arrived.
   float Gather(const DrawList& list, const Rect& canvas);
-  /// What is left on the canvas of `item`, shown with `sprite`, and cut to `clip`; nothing when all
-  /// of it is cut away. Gives the share of the canvas that it covers opaquely in `share`.
-  std::optional<Piece> Cut(const DrawItem& item, const Sprite* sprite, const Rect& clip,
-                           const Rect& canvas, float& share) const;
+  /// What can be known of `item` without changing anything, so on any thread.
+  Foreseen Foresee(const DrawItem& item, const Rect& canvas) const;
+  /// What is left on the canvas of `item`, shown with `sprite`, and cut to its clip.
+  Cutting Cut(const DrawItem& item, const Sprite* sprite, const Rect& canvas) const;
   /// Gathers again only the items of `list` at `_renewed`, where it or their sprites differ from
   /// those gathered last. False, having changed nothing that `Gather` would not change again, where
   /// more than their pieces would change.
@@ -97,9 +124,24 @@ class Renderer {
   /// The batch of `texture` and `blending` that what lies in `reach` can join without being drawn
   /// before something it should cover.
   Batch& BatchFor(SDL_Texture* texture, bool blending, const Rect& reach);
+  /// Where a piece's corners go in its batch.
+  struct Place {
+    std::size_t batch;
+    std::size_t vertex;
+    std::size_t index;
+  };
+
   /// `piece`, or only what of it lies in `region`, which takes in `regionReach` of the canvas.
   void Append(const Piece& piece, const Affine& toPixels, const SDL_Rect* region = nullptr,
               const Rect& regionReach = {});
+  /// Every piece, whole: each is given its place in order, and their corners are then worked out
+  /// on several threads, straight into their places.
+  void AppendAll(const Affine& toPixels);
+  /// The texture that `piece` is drawn with; null for plain colour.
+  static SDL_Texture* TextureOf(const Piece& piece);
+  using Corners = std::array<SDL_Vertex, std::tuple_size_v<decltype(Polygon::points)>>;
+  /// The corners of `piece` in pixels, with its colour and where each lies in its texture.
+  static int CornersOf(const Piece& piece, const Affine& toPixels, Corners& corners);
   /// Fills `pixels`, which take in `reach` of the canvas, with the colour of the bars.
   void Fill(const SDL_Rect& pixels, const Rect& reach);
   void Flush();
@@ -125,12 +167,16 @@ class Renderer {
   SpriteCache _cache;
   bool _exact;
   std::vector<Piece> _pieces;
+  /// For each item of the list being gathered.
+  std::vector<Foreseen> _foreseen;
   /// For each item of the list gathered last, the place of its piece in `_pieces`, or -1.
   std::vector<int> _pieceAt;
   /// The places in the list of the items that `Regather` gathers again.
   std::vector<std::size_t> _renewed;
   bool _covered = false;
   int _missing = 0;
+  /// For each of `_pieces`, while `AppendAll` works.
+  std::vector<Place> _places;
   /// Reused from frame to frame; only the first `_batchCount` are this frame's.
   std::vector<Batch> _batches;
   std::size_t _batchCount = 0;

@@ -184,20 +184,34 @@ void SpriteCache::Prefetch(const DrawItem& item) {
   }
 }
 
-SpriteCache::Found& SpriteCache::FoundFor(const DrawItem& item) {
+const SpriteCache::Found& SpriteCache::FoundFor(const DrawItem& item) const {
   const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.art)) ^
                    static_cast<std::uint64_t>(item.paint.grey);
   // Fibonacci hashing spreads addresses that differ only in their low bits.
   return _found[(key * 0x9E3779B97F4A7C15ULL) >> (64 - kFoundBits)];
 }
 
+SpriteCache::Found& SpriteCache::FoundFor(const DrawItem& item) {
+  return const_cast<Found&>(std::as_const(*this).FoundFor(item));
+}
+
+bool SpriteCache::Holds(const Found& found, const DrawItem& item) const {
+  return found.generation == _generation && found.art == item.art &&
+         found.grey == item.paint.grey &&
+         (found.scale == item.scale || (LevelFor(found.size, item.scale) == found.needed &&
+                                        ExtraLevelsFor(found.size, item.scale) == found.extra));
+}
+
+const Sprite* SpriteCache::Recall(const DrawItem& item) const {
+  const Found& found = FoundFor(item);
+  return Holds(found, item) ? &*found.version->sprite : nullptr;
+}
+
 const Sprite* SpriteCache::Find(const DrawItem& item) {
   Found& found = FoundFor(item);
-  if (found.generation == _generation && found.art == item.art && found.grey == item.paint.grey &&
-      (found.scale == item.scale || (LevelFor(found.size, item.scale) == found.needed &&
-                                     ExtraLevelsFor(found.size, item.scale) == found.extra))) {
-    Sprite& sprite = *found.version->sprite;
-    if (sprite.page) sprite.page->lastUsed = _frame;
+  if (Holds(found, item)) {
+    const Sprite& sprite = *found.version->sprite;
+    Use(sprite);
     return &sprite;
   }
   Versions& versions = _versions[item.paint.grey][item.art];

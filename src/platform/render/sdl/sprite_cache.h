@@ -28,6 +28,13 @@ class SpriteCache {
   /// The nearest that there is to what `item` needs, which is ordered if it is due. Null until the
   /// artwork's first raster arrives; otherwise valid until the next frame.
   const Sprite* Find(const DrawItem& item);
+  /// What `Find` would give at once, as `item` asks for what it found last: null where it would
+  /// have to search. It changes nothing, so it may be asked on several threads at once; `Use`
+  /// then marks the sprite as drawn, which `Find` does itself.
+  const Sprite* Recall(const DrawItem& item) const;
+  void Use(const Sprite& sprite) const {
+    if (sprite.page) sprite.page->lastUsed = _frame;
+  }
 
   /// Orders what `item` will need when it is drawn, and waits for nothing: a screen that is about
   /// to arrive has its pictures made while the old one fades out.
@@ -94,6 +101,9 @@ class SpriteCache {
   Version& VersionFor(const DrawItem& item, float scale);
   int ExtraLevelsFor(Vec2 size, float scale) const;
   Found& FoundFor(const DrawItem& item);
+  const Found& FoundFor(const DrawItem& item) const;
+  /// Whether `found` holds for `item`.
+  bool Holds(const Found& found, const DrawItem& item) const;
   bool HasLasted(Version& version, float scale) const;
   void Place(Version& version, const DrawItem& item, bool urgent);
   /// What of `item` the canvas shows, in the artwork's units.
