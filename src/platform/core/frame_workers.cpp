@@ -57,8 +57,10 @@ class Pool {
 
   void ForEach(std::size_t count, std::size_t grain, const Work& work) {
     grain = std::max<std::size_t>(grain, 1);
-    if (_threads.empty() || count <= grain || insideLoop) {
-      if (count > 0) work(0, count);
+    if (_threads.empty() || count <= grain || insideLoop || !_roused) {
+      for (std::size_t begin = 0; begin < count; begin += grain) {
+        work(begin, std::min(begin + grain, count));
+      }
       return;
     }
     // One loop at a time: the workers serve a single one.
@@ -83,11 +85,15 @@ class Pool {
   }
 
   void Rouse() {
+    _roused = true;
     _resting.store(false, std::memory_order_relaxed);
     Signal();
   }
 
-  void Rest() { _resting.store(true, std::memory_order_relaxed); }
+  void Rest() {
+    _roused = false;
+    _resting.store(true, std::memory_order_relaxed);
+  }
 
  private:
   void Signal() {
@@ -153,6 +159,8 @@ class Pool {
   std::size_t _grain = 1;
   bool _open = false;
   bool _closing = false;
+  /// Between `Rouse` and `Rest`, loops are shared; only the game's thread reads or writes it.
+  bool _roused = false;
   std::atomic<std::size_t> _next{0};
   /// The workers that joined the loop and may still be in a slice of it.
   std::atomic<int> _busy{0};

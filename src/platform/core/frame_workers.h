@@ -11,16 +11,20 @@ namespace roost {
 /// frame, and sleep between frames.
 namespace FrameWorkers {
 
-/// Calls `work(begin, end)` for slices of [0, `count`) of `grain` each, on the workers and on the
-/// calling thread, and returns once all are done. Slices may run in any order and at once, so
-/// `work` must only write what belongs to its own slice. It must not throw.
+/// Calls `work(begin, end)` for slices of [0, `count`) of `grain` each, and returns once all are
+/// done. Between `Rouse` and `Rest` they run on the workers and on the calling thread, in any order
+/// and at once, so `work` must only write what belongs to its own slice; elsewhere they run on the
+/// calling thread alone, as waking a worker for a single loop costs more than it saves. `work`
+/// must not throw.
 void ForEach(std::size_t count, std::size_t grain,
              const std::function<void(std::size_t, std::size_t)>& work);
 
-/// Wakes the workers for the loops that are coming.
+/// Wakes the workers, and shares the loops that follow with them: for a frame that will draw a
+/// lot, as a busy one does.
 void Rouse();
 
-/// Sends the workers to sleep, when the frame's loops are done and the driver needs the cores.
+/// Sends the workers to sleep and runs the loops that follow alone: once a frame's loops are done,
+/// so that the driver has every core.
 void Rest();
 
 }  // namespace FrameWorkers

@@ -30,6 +30,7 @@ struct Tally {
 };
 
 TEST(FrameWorkers, GiveEveryIndexOnceInSlicesOfTheGrainAndReturnWhenAllAreDone) {
+  FrameWorkers::Rouse();
   for (const std::size_t count : {0, 1, 63, 64, 65, 1000, 4099}) {
     for (const std::size_t grain : {1, 7, 64}) {
       Tally tally(count);
@@ -38,16 +39,22 @@ TEST(FrameWorkers, GiveEveryIndexOnceInSlicesOfTheGrainAndReturnWhenAllAreDone) 
       EXPECT_TRUE(tally.EachOnce()) << count << " in slices of " << grain;
     }
   }
-  // Workers that were sent to rest, and have fallen asleep, are woken for the next loop.
+  // Workers that were sent to rest, and have fallen asleep, are woken for the next frame's loops;
+  // a loop that nobody roused them for runs alone, all the same.
   FrameWorkers::Rest();
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  Tally later(500);
-  FrameWorkers::ForEach(500, 10,
-                        [&](std::size_t begin, std::size_t end) { later.Take(begin, end, 10); });
-  EXPECT_TRUE(later.EachOnce());
+  for (const bool roused : {false, true}) {
+    if (roused) FrameWorkers::Rouse();
+    Tally later(500);
+    FrameWorkers::ForEach(500, 10,
+                          [&](std::size_t begin, std::size_t end) { later.Take(begin, end, 10); });
+    EXPECT_TRUE(later.EachOnce()) << (roused ? "roused" : "alone");
+  }
+  FrameWorkers::Rest();
 }
 
 TEST(FrameWorkers, RunALoopInsideALoopWhereItIs) {
+  FrameWorkers::Rouse();
   std::atomic<int> inner = 0;
   Tally outer(16);
   FrameWorkers::ForEach(16, 1, [&](std::size_t begin, std::size_t end) {
@@ -57,6 +64,7 @@ TEST(FrameWorkers, RunALoopInsideALoopWhereItIs) {
   });
   EXPECT_TRUE(outer.EachOnce());
   EXPECT_EQ(inner, 1600);
+  FrameWorkers::Rest();
 }
 
 }  // namespace

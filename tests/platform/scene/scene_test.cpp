@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/core/clock.h"
+#include "platform/core/frame_workers.h"
 #include "platform/layout/binder.h"
 #include "platform/scene/draw_order.h"
 #include "platform/scene/pool.h"
@@ -201,6 +202,7 @@ TEST(Scene, TheStageIsWalkedInPartsAndStillInTreeOrder) {
     return surfaces;
   };
   // The first walk finds the sizes that the later ones share the stage out by.
+  FrameWorkers::Rouse();
   for (int walk = 1; walk <= 3; ++walk) EXPECT_EQ(drawn(), inTreeOrder) << "walk " << walk;
   // What is drawn was prepared on every walk, and what is hidden never.
   const std::vector<Counted*> below = hidden.FindAll<Counted>();
@@ -222,6 +224,7 @@ TEST(Scene, TheStageIsWalkedInPartsAndStillInTreeOrder) {
   for (int i = 0; i < root.ChildCount(); ++i) list(root.Child(i));
   EXPECT_EQ(drawn(), inTreeOrder);
   EXPECT_EQ(drawn(), inTreeOrder);
+  FrameWorkers::Rest();
   root.Destroy();
 }
 
