@@ -15,8 +15,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Work = std::function<void(std::size_t, std::size_t)>;
 
-/// With the game's own thread, four cores share a loop: more wait longer to be woken than they
-/// save on the loops of a frame.
+/// With the game's own thread, four cores share a loop. A frame's loops are a few hundred items,
+/// a dozen slices or so, and every worker more is one more to wake.
 constexpr unsigned kMostWorkers = 3;
 /// How long a worker keeps awake after the latest loop or call to rouse it. The loops of a frame
 /// follow one another closer than this.
