@@ -29,10 +29,14 @@ std::size_t partsUsed = 0;
 /// The nodes shared out, in tree order.
 std::vector<const Node*> spread;
 
-/// Adds `surface` to `into`, having it prepared if it will be drawn.
-void Place(Surface& surface, const Appearance& look, std::vector<PlacedSurface>& into) {
-  into.push_back({&surface, look});
-  if (look.draw.alpha > 0 && !look.draw.clip.IsEmpty()) Guarded([&] { surface.Prepare(); });
+/// Adds the enabled surfaces of `node` to `into`, having those that will be drawn prepared.
+void Place(const Node& node, const Appearance& look, std::vector<PlacedSurface>& into) {
+  for (const auto& component : node.Components()) {
+    Surface* surface = component->AsSurface();
+    if (!surface || !surface->IsEnabled()) continue;
+    into.push_back({surface, look});
+    if (look.draw.alpha > 0 && !look.draw.clip.IsEmpty()) Guarded([&] { surface->Prepare(); });
+  }
 }
 
 Part& NextPart(const Node* node, const Appearance& parent) {
@@ -142,10 +146,7 @@ int DrawOrder::Collect(const Node& node, const Appearance& parent,
                        std::vector<PlacedSurface>& into) const {
   const std::optional<Appearance> look = Look(node, parent);
   if (!look) return node.IsActive() ? 1 : 0;
-  for (const auto& component : node.Components()) {
-    Surface* surface = component->AsSurface();
-    if (surface && surface->IsEnabled()) Place(*surface, *look, into);
-  }
+  Place(node, *look, into);
   int met = 1;
   for (int i = 0; i < node.ChildCount(); ++i) met += Collect(node.Child(i), *look, into);
   return met;
@@ -159,11 +160,7 @@ void DrawOrder::Spread(const Node& node, const Appearance& parent) const {
   spread.push_back(&node);
   const std::optional<Appearance> look = Look(node, parent);
   if (!look) return;
-  Part& own = NextPart(nullptr, *look);
-  for (const auto& component : node.Components()) {
-    Surface* surface = component->AsSurface();
-    if (surface && surface->IsEnabled()) Place(*surface, *look, own.surfaces);
-  }
+  Place(node, *look, NextPart(nullptr, *look).surfaces);
   for (int i = 0; i < node.ChildCount(); ++i) Spread(node.Child(i), *look);
 }
 
