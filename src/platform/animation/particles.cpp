@@ -61,7 +61,8 @@ void Particles::OnDeactivate() {
 }
 
 void Particles::OnFrame() {
-  if (!IsPlaying()) return;
+  // Most of them wait for a moment that may never come, as each bird's trail does.
+  if (!IsPlaying()) return SleepFrames();
   if (!_ambient) FramePace::Hurry();
   if (_trail) LeaveParticlesBehind();
   _field.Advance(_realTime ? Time::RealDelta() : Time::Delta());

@@ -13,7 +13,10 @@ namespace roost {
 class Particles : public Graphic {
  public:
   /// Emits from the beginning again. Living particles stay.
-  void Play() { _field.Play(); }
+  void Play() {
+    _field.Play();
+    WakeFrames();
+  }
   /// Emits no more, and lets the living particles run out.
   void Stop() { _field.Stop(); }
   void Clear() { _field.Clear(); }

@@ -29,6 +29,12 @@ void Component::SetEnabled(bool enabled) {
   FollowActivity();
 }
 
+void Component::WakeFrames() {
+  _wantsFrames = true;
+  // One that has not started joins them as it starts.
+  if (_started && !_framed) Stage::FrameAgain(*this);
+}
+
 StepsHandle Component::After(float seconds, Action action) {
   return Run(CallAfter(seconds, std::move(action)));
 }

@@ -70,6 +70,12 @@ class Component : public Object {
   /// Runs only if `OnCreate` did. The nodes beneath are still there.
   virtual void OnDestroy() {}
 
+  /// Stops `OnFrame` being called, for a component that has nothing to do until something wakes
+  /// it: a long list of them idle would cost every frame.
+  void SleepFrames() { _wantsFrames = false; }
+  /// Has `OnFrame` called again, from the next frame, after `SleepFrames`.
+  void WakeFrames();
+
  private:
   friend class Binder;
   friend class Node;
@@ -91,6 +97,8 @@ class Component : public Object {
   bool _started = false;
   bool _ended = false;
   bool _wantsFrames = true;
+  /// Whether the stage holds it among those whose `OnFrame` it calls.
+  bool _framed = false;
   bool _wantsLayout = true;
 };
 

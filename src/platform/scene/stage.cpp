@@ -48,6 +48,7 @@ void Stage::RunFirstActive() {
     if (!component || !component->_activated || component->_started) continue;
     component->_started = true;
     framed.emplace_back(component);
+    component->_framed = true;
     laidOut.emplace_back(component);
     Guarded([component] { component->OnFirstActive(); });
   }
@@ -55,10 +56,21 @@ void Stage::RunFirstActive() {
 }
 
 void Stage::RunFrame() {
-  std::erase_if(framed, [](const auto& each) { return !each || !each->_wantsFrames; });
-  for (const Ref<Component>& each : framed) {
-    if (each && each->_activated) Guarded([&each] { each->OnFrame(); });
+  std::erase_if(framed, [](const Ref<Component>& each) {
+    if (each && each->_wantsFrames) return false;
+    if (each) each->_framed = false;
+    return true;
+  });
+  // Those that the calls wake wait for the next frame.
+  for (std::size_t i = 0, count = framed.size(); i < count; ++i) {
+    Component* each = framed[i].Get();
+    if (each && each->_activated) Guarded([each] { each->OnFrame(); });
   }
+}
+
+void Stage::FrameAgain(Component& component) {
+  framed.emplace_back(&component);
+  component._framed = true;
 }
 
 void Stage::RunLayout() {

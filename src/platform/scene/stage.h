@@ -34,6 +34,8 @@ class Stage {
   friend class Node;
 
   static void StartSoon(Component& component);
+  /// Calls `OnFrame` of `component`, which has started, again from the next frame.
+  static void FrameAgain(Component& component);
   static void FreeAtEndOfFrame(std::unique_ptr<Node> node);
 };
 

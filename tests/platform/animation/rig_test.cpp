@@ -158,6 +158,13 @@ TEST(Particles, RunOutByThemselvesAndLeaveTheGamesChanceAlone) {
   RunFor(1);
   EXPECT_FALSE(particles.IsPlaying());
   EXPECT_EQ(Random::Value(), expected);
+  // Run out, they wait for nothing each frame, until they are played again.
+  RunFor(1);
+  particles.Play();
+  RunFor(0.25);
+  list.Clear();
+  particles.Draw(list, {}, {});
+  EXPECT_EQ(list.Items().size(), 12U);
 }
 
 TEST(ShippedRigs, AllLoad) {

@@ -121,6 +121,50 @@ TEST(Scene, SubscriptionsAndOwnedCallbacksEndWithTheirOwner) {
   EXPECT_THAT(story, IsEmpty());
 }
 
+/// Counts its frames; sleeps when told to, and wakes another in each of its own frames.
+class Sleeper : public Component {
+ public:
+  void Wake() { WakeFrames(); }
+  int frames = 0;
+  bool sleepsNext = false;
+  Sleeper* wakes = nullptr;
+
+ private:
+  void OnFrame() override {
+    ++frames;
+    if (wakes) wakes->Wake();
+    if (std::exchange(sleepsNext, false)) SleepFrames();
+  }
+};
+ROOST_COMPONENT(Sleeper);
+
+TEST(Scene, ASleepingComponentMissesFramesUntilWokenAndIsNeverCalledTwice) {
+  Sleeper& sleeper = Node::Create("sleeper", &Stage::Persistent()).Add<Sleeper>();
+  const auto framesOver = [&](int count) {
+    const int before = sleeper.frames;
+    RunFor(count / 60.0);
+    return sleeper.frames - before;
+  };
+  EXPECT_EQ(framesOver(2), 2);
+  sleeper.sleepsNext = true;
+  EXPECT_EQ(framesOver(3), 1);
+  sleeper.Wake();
+  EXPECT_EQ(framesOver(2), 2);
+
+  // Woken later in the frame in which it fell asleep, while the stage still holds it.
+  Sleeper& waker = Node::Create("waker", &Stage::Persistent()).Add<Sleeper>();
+  waker.wakes = &sleeper;
+  sleeper.sleepsNext = true;
+  EXPECT_EQ(framesOver(3), 3);
+  // Woken by another's frame after the stage let it go: from the next frame.
+  waker.wakes = nullptr;
+  sleeper.sleepsNext = true;
+  EXPECT_EQ(framesOver(2), 1);
+  waker.wakes = &sleeper;
+  EXPECT_EQ(framesOver(1), 0);
+  EXPECT_EQ(framesOver(2), 2);
+}
+
 TEST(Scene, ANodeKeepsItsPlaceUnderAMirroredParent) {
   Node& root = BuildLayout(R"(
     <node anchor="fill">
