@@ -91,6 +91,10 @@ void Live::UseInFinityLive(int minutes) {
   CatchUp();
 }
 
+void Live::OnFrame() {
+  if (_catchingUp.Due()) CatchUp();
+}
+
 void Live::CatchUp() {
   RestoreLive();
   ResetInfinityLive();

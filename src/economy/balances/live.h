@@ -47,7 +47,8 @@ class Live : public SingletonComponent<Live> {
 
  private:
   void OnCreate() override;
-  void OnFrame() override { CatchUp(); }
+  void OnFrame() override;
+  /// Brings the lives and the bar up to the time.
   void CatchUp();
   void RestoreLive();
   void ResetInfinityLive();
@@ -59,6 +60,9 @@ class Live : public SingletonComponent<Live> {
   DateTime _lastLiveTime;
   DateTime _nextInfinityTime;
   DateTime _lastInfinityTime;
+  /// What the bar shows changes by the second, so a tenth of one is soon enough to catch up on
+  /// its own; what the player does catches up at once.
+  WallClockPace _catchingUp{0.1};
 };
 
 }  // namespace roost

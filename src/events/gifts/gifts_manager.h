@@ -3,6 +3,7 @@
 #include "data/config/const.h"
 #include "events/gifts/gift_records.h"
 #include "framework/singleton.h"
+#include "platform/core/date_time.h"
 #include "platform/storage/stored_value.h"
 
 namespace roost {
@@ -53,9 +54,14 @@ class GiftsManager : public SingletonComponent<GiftsManager> {
 
  private:
   void OnFirstActive() override;
-  void OnFrame() override { CheckNewDay(RollOver); }
+  void OnFrame() override {
+    if (_newDay.Due()) CheckNewDay(RollOver);
+  }
 
   static void RollOver();
+
+  /// A new day is seen within a tenth of a second.
+  WallClockPace _newDay{0.1};
 };
 
 }  // namespace roost

@@ -104,4 +104,23 @@ void Set(DateTime now);
 void Shift(double seconds);
 
 }  // namespace WallClock
+
+/// Paces a check of the wall clock that would be dear to make every frame: it is due once
+/// `seconds` have passed since it was last due, and at once if the clock went back.
+class WallClockPace {
+ public:
+  explicit WallClockPace(double seconds) : _seconds(seconds) {}
+
+  bool Due() {
+    const DateTime now = DateTime::UtcNow();
+    if (_last && now >= *_last && now < _last->AddSeconds(_seconds)) return false;
+    _last = now;
+    return true;
+  }
+
+ private:
+  double _seconds;
+  std::optional<DateTime> _last;
+};
+
 }  // namespace roost

@@ -36,6 +36,15 @@ TEST_F(Lives, ComeBackWhileTheGameIsClosed) {
   EXPECT_EQ(Prefs::GetInt("currentLive"), 5);
 }
 
+TEST_F(Lives, ComeBackInPlayWithinATenthOfASecond) {
+  Store(7, "3/5/2025 10:00:01 AM");
+  Live& live = DataManager::Live();
+  RunFor(0.9);
+  EXPECT_EQ(live.CurrentLive(), 7);
+  RunFor(0.25);
+  EXPECT_EQ(live.CurrentLive(), 8);
+}
+
 TEST_F(Lives, AnUnreadableDateCountsAsNow) {
   Store(2, "soon");
   EXPECT_EQ(DataManager::Live().RealTimeLive(), "00:00");

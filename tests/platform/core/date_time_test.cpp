@@ -55,5 +55,20 @@ TEST(WallClock, OnceSetFollowsRealTime) {
   EXPECT_EQ(DateTime::Parse("2025-03-05T17:00:00+07:00"), DateTime(2025, 3, 5, 10));
 }
 
+TEST(WallClockPace, IsDueOnceInItsTimeAndAtOnceWhenTheClockGoesBack) {
+  WallClock::Set({2025, 3, 5, 10});
+  WallClockPace pace(0.1);
+  EXPECT_TRUE(pace.Due());
+  Time::Advance(0.05);
+  EXPECT_FALSE(pace.Due());
+  Time::Advance(0.06);
+  EXPECT_TRUE(pace.Due());
+  EXPECT_FALSE(pace.Due());
+  WallClock::Shift(-1);
+  EXPECT_TRUE(pace.Due());
+  WallClock::Shift(3600);
+  EXPECT_TRUE(pace.Due());
+}
+
 }  // namespace
 }  // namespace roost
