@@ -21,7 +21,7 @@ void GiftsManager::CheckNewDay(const Action& callBack) {
   if (due && DateTime::Now() < *due) return;
   nextDay.Set(DateTime::Today().AddDays(1));
   if (!due) return;
-  Log::Error("new day");
+  Log::Info("new day");
   Call(callBack);
 }
 
