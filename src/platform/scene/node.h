@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -99,7 +101,13 @@ class Node final : public Object {
   template <class T>
   T* Get() const {
     for (const auto& component : _components) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      // A cast that fails searches the whole of a class's bases, where a final class is told by
+      // its type alone: layout asks after one that most nodes lack in every frame.
+      if constexpr (std::is_final_v<T>) {
+        if (component && TypeOf(component) == typeid(T)) return static_cast<T*>(component.get());
+      } else if (auto* found = dynamic_cast<T*>(component.get())) {
+        return found;
+      }
     }
     return nullptr;
   }
@@ -131,6 +139,11 @@ class Node final : public Object {
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
  private:
+  /// The class of what `component` points to: a template, as a component is not known whole here.
+  template <class Pointer>
+  static const std::type_info& TypeOf(const Pointer& component) {
+    return typeid(*component);
+  }
   friend class DrawOrder;
   friend class LayoutBuilder;
   friend class Stage;

@@ -52,6 +52,6 @@ class Arrangement : public Component {
 };
 
 /// Marks a child that its parent's arrangement leaves alone: a backdrop, say.
-class Unarranged : public Component {};
+class Unarranged final : public Component {};
 
 }  // namespace roost

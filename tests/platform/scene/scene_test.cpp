@@ -177,6 +177,22 @@ TEST(Scene, ANodeKeepsItsPlaceUnderAMirroredParent) {
   EXPECT_EQ(bird.scale, (Vec2{-0.5, 0.5}));
 }
 
+class Rooted final : public Component {};
+ROOST_COMPONENT(Rooted);
+
+TEST(Scene, AComponentIsFoundByItsClassOrABaseAndAFinalClassByItselfAlone) {
+  Node& root = BuildLayout(R"(
+    <node anchor="fill">
+      <node id="plain"><Image/><Rooted/></node>
+      <node id="bare"><Image/></node>
+    </node>)");
+  Node& plain = *root.Find("plain");
+  EXPECT_EQ(plain.Get<Rooted>(), plain.Components()[1].get());
+  EXPECT_EQ(plain.Get<Surface>(), plain.Components()[0].get());
+  EXPECT_EQ(root.Find("bare")->Get<Rooted>(), nullptr);
+  EXPECT_EQ(root.Get<Image>(), nullptr);
+}
+
 TEST(Scene, ThePoolReusesACopyAsLaidOut) {
   WriteContent("layouts/coin.xml", R"(<node pos="1 2"/>)");
   Node& first = Pool::Spawn(Template("coin"), Stage::Persistent());

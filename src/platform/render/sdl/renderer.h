@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/render/changed_area.h"
 #include "platform/render/polygon.h"
@@ -70,12 +72,30 @@ class Renderer {
     bool solid;
   };
 
+  /// Leaves what it makes without a value, so that the room made for corners that the workers
+  /// then write costs nothing.
+  template <typename T>
+  struct Unwritten : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+      using other = Unwritten<U>;
+    };
+    template <typename U>
+    void construct(U* at) noexcept {
+      ::new (static_cast<void*>(at)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args) {
+      ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+  };
+
   /// The triangles of one texture and blend, and where on the canvas they lie.
   struct Batch {
     SDL_Texture* texture;
     bool blending;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    std::vector<SDL_Vertex, Unwritten<SDL_Vertex>> vertices;
+    std::vector<int, Unwritten<int>> indices;
     std::vector<Rect> reach;
     /// Takes in all of `reach`.
     Rect bounds;
