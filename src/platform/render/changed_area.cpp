@@ -83,6 +83,7 @@ ChangedArea::ChangedArea(const DrawList& before, const DrawList& after, const Re
   for (; i < old.size(); ++i) Add(old[i]);
   for (; j < now.size(); ++j) Add(now[j]);
   if (_held.empty()) return;
+  _drawn.Reserve(now.size());
   auto held = _held.begin();
   for (std::size_t k = 0; k < now.size(); ++k) {
     const bool kept = held != _held.end() && held->first == k;
@@ -109,7 +110,10 @@ void ChangedArea::Add(Rect rect) {
   // Most changes are parts of something that changed as a whole, such as a bird's feathers, and
   // fall within a region that its other parts made. No two regions would be cheaper merged, so
   // such a region would only be taken out and put back as it is.
-  if (std::ranges::any_of(_regions, [&](const Rect& it) { return Encloses(it, rect); })) return;
+  // The parts come one after another, so the region made or widened last is looked at first.
+  const auto encloses = [&](const Rect& it) { return Encloses(it, rect); };
+  if (!_regions.empty() && encloses(_regions.back())) return;
+  if (std::ranges::any_of(_regions, encloses)) return;
   // Two regions are drawn as one when their union fills less than they would apart, with the
   // cost of one more region.
   const float area = AreaOf(rect);

@@ -64,6 +64,8 @@ class DrawList {
 
   std::span<const DrawItem> Items() const { return _items; }
   void Clear() { _items.clear(); }
+  /// Makes room for `count` items, so that adding them moves none.
+  void Reserve(std::size_t count) { _items.reserve(count); }
 
   /// Whether the two give the same pixels item by item: colours count as equal when the window
   /// receives the same bytes, so the long tail of a fade draws nothing new.

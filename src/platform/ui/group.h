@@ -5,7 +5,7 @@
 namespace roost {
 
 /// Fades, or shuts off from taps, a node and all beneath it.
-class Group : public Component {
+class Group final : public Component {
  public:
   float alpha = 1;
   /// When false, taps are swallowed.

@@ -140,7 +140,24 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport, int bufferAg
   }
   const Rect canvas{{}, viewport.canvasSize};
   _cache.BeginFrame(viewport.canvasSize, viewport.pixelsPerUnit);
-  float gap = Gather(list, canvas);
+  // The changes are known only against a frame that the window shows, drawn with the same sprites.
+  const bool keeps = bufferAge > 0;
+  const float most = keeps || _keptValid ? kMostToRedraw : kMostToStartKeeping;
+  std::optional<ChangedArea> changes;
+  // Motion that changes too much to draw in parts, as birds flying across a board, mostly goes on
+  // in the next frame: that one is drawn whole without matching, and the one after it is matched.
+  const bool busy = std::exchange(_busy, false);
+  if (_shownValid && viewport.toPixels == _shownAt && !busy) {
+    // An exact window shows every list as it is, so that its pictures depend on nothing before.
+    const float drift = _exact ? 0 : kMostDrift / viewport.pixelsPerUnit;
+    changes.emplace(_shown, list, canvas, most, drift);
+    _busy = changes->Share() >= most;
+  }
+  bool few = changes && changes->Share() < most;
+  // What has only drifted a little stays as it is shown, so it is matched before anything is
+  // gathered: what stays is gathered as it was shown, and only once.
+  const DrawList* drawn = few ? &changes->Drawn() : &list;
+  float gap = Gather(*drawn, canvas);
   std::chrono::milliseconds patience = gap > 0 ? kShortWait : 0ms;
   // Rather than stop the game while a new screen is rasterised, the window goes on showing the
   // last frame of the old one, which has faded out by then.
@@ -154,46 +171,27 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport, int bufferAg
   } else if (!std::exchange(_solidReady, true)) {
     WarmUp(_renderer, SDL_BLENDMODE_NONE);
   }
-  const bool collected = _cache.Collect(patience);
-  if (collected) {
-    // Mostly a larger size of something already drawn arrives, and changes only its pieces.
-    _renewed.clear();
-    const std::span<const Artwork* const> arrived = _cache.Arrived();
-    for (std::size_t i = 0; i < list.Items().size(); ++i) {
-      if (list.Items()[i].art && std::ranges::find(arrived, list.Items()[i].art) != arrived.end())
-        _renewed.push_back(i);
+  if (_cache.Collect(patience)) {
+    // A picture that arrives changes all that shows it, so the whole list is drawn, as it is.
+    few = false;
+    _busy = false;
+    if (drawn != &list) {
+      drawn = &list;
+      gap = Gather(list, canvas);
+    } else {
+      // Mostly a larger size of something already drawn arrives, and changes only its pieces.
+      _renewed.clear();
+      const std::span<const Artwork* const> arrived = _cache.Arrived();
+      for (std::size_t i = 0; i < list.Items().size(); ++i) {
+        if (list.Items()[i].art && std::ranges::find(arrived, list.Items()[i].art) != arrived.end())
+          _renewed.push_back(i);
+      }
+      if (!Regather(list, canvas)) gap = Gather(list, canvas);
     }
-    if (!Regather(list, canvas)) gap = Gather(list, canvas);
   }
-  if (holding && gap > kTolerableGap) {
-    _counters = Counted();
-    return false;
-  }
-
   _counters = Counted();
-  // The changes are known only against a frame that the window shows, drawn with the same sprites.
-  const bool keeps = bufferAge > 0;
-  const float most = keeps || _keptValid ? kMostToRedraw : kMostToStartKeeping;
-  std::optional<ChangedArea> changes;
-  // Motion that changes too much to draw in parts, as birds flying across a board, mostly goes on
-  // in the next frame: that one is drawn whole without matching, and the one after it is matched.
-  const bool busy = std::exchange(_busy, false);
-  if (_shownValid && !collected && viewport.toPixels == _shownAt && !busy) {
-    // An exact window shows every list as it is, so that its pictures depend on nothing before.
-    const float drift = _exact ? 0 : kMostDrift / viewport.pixelsPerUnit;
-    changes.emplace(_shown, list, canvas, most, drift);
-    _busy = changes->Share() >= most;
-  }
-  const bool few = changes && changes->Share() < most;
-  // What has only drifted a little stays as it is shown.
-  const DrawList& drawn = few ? changes->Drawn() : list;
+  if (holding && gap > kTolerableGap) return false;
   if (few && changes->Regions().empty()) return false;
-  // The items that stay as they are shown are few, and only their pieces change.
-  if (&drawn != &list) {
-    _renewed.clear();
-    for (const std::size_t at : changes->Held() | std::views::keys) _renewed.push_back(at);
-    if (!Regather(drawn, canvas)) Gather(drawn, canvas);
-  }
   Remember(few ? std::optional(changes->Regions()) : std::nullopt);
   _changedWhole = true;
   _changedPixels.clear();
@@ -210,11 +208,11 @@ bool Renderer::Draw(const DrawList& list, const Viewport& viewport, int bufferAg
   // What was left out is not shown, so that the frame that draws it counts it as a change.
   if (_appearingLeftOut) {
     _shown.Clear();
-    for (const DrawItem& item : drawn.Items()) {
+    for (const DrawItem& item : drawn->Items()) {
       if (!IsAppearing(item)) _shown.Add(item);
     }
   } else {
-    _shown = drawn;
+    _shown = *drawn;
   }
   _shownAt = viewport.toPixels;
   _shownValid = true;
