@@ -28,12 +28,7 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 
 /// Whether `now` is `shown` moved by less than `drift` at each corner.
 bool Drifted(const DrawItem& shown, const DrawItem& now, float drift) {
-  if (!(drift > 0) || shown.corners != now.corners) return false;
-  DrawItem moved = now;
-  moved.toCanvas = shown.toCanvas;
-  moved.scale = shown.scale;
-  moved.restScale = shown.restScale;
-  if (!LooksSame(shown, moved)) return false;
+  if (!(drift > 0) || !LooksAlike(shown, now)) return false;
   return std::ranges::all_of(now.corners, [&](Vec2 corner) {
     const Vec2 step = now.toCanvas.Apply(corner) - shown.toCanvas.Apply(corner);
     return std::abs(step.x) < drift && std::abs(step.y) < drift;

@@ -27,9 +27,14 @@ float ScaleOf(const Affine& transform) {
 }
 
 bool LooksSame(const DrawItem& a, const DrawItem& b) {
-  return a.art == b.art && a.corners == b.corners && a.toCanvas == b.toCanvas && a.clip == b.clip &&
-         a.paint.blend == b.paint.blend && a.paint.grey == b.paint.grey && a.scale == b.scale &&
-         a.restScale == b.restScale && Channels(a.paint) == Channels(b.paint);
+  return a.toCanvas == b.toCanvas && a.scale == b.scale && a.restScale == b.restScale &&
+         LooksAlike(a, b);
+}
+
+bool LooksAlike(const DrawItem& a, const DrawItem& b) {
+  return a.art == b.art && a.corners == b.corners && a.clip == b.clip &&
+         a.paint.blend == b.paint.blend && a.paint.grey == b.paint.grey &&
+         Channels(a.paint) == Channels(b.paint);
 }
 
 bool DrawList::LooksLike(const DrawList& other) const {

@@ -81,6 +81,8 @@ float ScaleOf(const Affine& transform);
 /// Whether the two give the same pixels: colours count as equal when the window receives the same
 /// bytes.
 bool LooksSame(const DrawItem& a, const DrawItem& b);
+/// The same, wherever each is placed on the canvas and at whatever scale.
+bool LooksAlike(const DrawItem& a, const DrawItem& b);
 
 constexpr std::array<Vec2, 4> CornersOf(const Rect& rect) {
   return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
