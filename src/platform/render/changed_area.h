@@ -28,9 +28,6 @@ class ChangedArea {
   float Share() const { return _share; }
   /// What to draw: `after`, with the items that were left as they were. Valid while `after` is.
   const DrawList& Drawn() const { return _held.empty() ? *_after : _drawn; }
-  /// Where `Drawn` differs from `after`: the places of the items left as they were, in order, each
-  /// with the item as `before` drew it.
-  const std::vector<std::pair<std::size_t, const DrawItem*>>& Held() const { return _held; }
 
  private:
   void Add(const DrawItem& item);

@@ -1,9 +1,9 @@
 #include "platform/render/sdl/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
-#include <ranges>
 #include <tuple>
 #include <utility>
 
