@@ -136,6 +136,7 @@ class FrameMeter {
   void Clear() {
     own = update = listing = gathering = whole = engineWhole = bare = regions = redrawn = {};
     mostBatches = frames = listedFrames = drawn = 0;
+    _bareDue.reset();
   }
   /// What the window showed after the latest frame.
   void SavePng(const std::string& path) { _window.SavePng(path); }
@@ -146,8 +147,20 @@ class FrameMeter {
     ++frames;
   }
 
-  void EndFrame() const {
+  void EndFrame() {
     if (paced) std::this_thread::sleep_until(_start + kFrameTime);
+    if (!_bareDue) return;
+    // A bare loop at the same pace also finds the driver's threads asleep at each frame, which
+    // costs them time to wake: so the bare frame takes a frame's time of its own, and the next
+    // frame of the game waits for it as for any other.
+    const Clock::time_point bareStart = Clock::now();
+    _bareDue->Submit(true);
+    _window.ColorAt({1, 1});
+    bare.push_back(MillisecondsSince(bareStart));
+    _bareDue.reset();
+    // The bare frame drew over what the window kept, in an order of its own.
+    _window.Invalidate();
+    if (paced) std::this_thread::sleep_until(bareStart + kFrameTime);
   }
 
   void Draw() {
@@ -197,14 +210,8 @@ class FrameMeter {
     if (onFrame) onFrame(whole.back());
 
     if (compare && frame.Batches() > 0) {
-      const BareFrame grouped = frame.Grouped();
-      const Clock::time_point bareStart = Clock::now();
-      grouped.Submit(true);
-      _window.ColorAt({1, 1});
-      bare.push_back(MillisecondsSince(bareStart));
+      _bareDue = frame.Grouped();
       engineWhole.push_back(whole.back());
-      // The bare frame drew over what the window kept, in an order of its own.
-      _window.Invalidate();
     }
   }
 
@@ -212,6 +219,8 @@ class FrameMeter {
   DrawList _list;
   DrawList _ahead;
   DrawList _shown;
+  /// The latest frame's triangles, grouped, to be drawn bare once the frame has ended.
+  std::optional<BareFrame> _bareDue;
   Clock::time_point _start;
   std::shared_ptr<FrameMeter*> _self = std::make_shared<FrameMeter*>(this);
 };
