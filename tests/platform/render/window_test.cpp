@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/fault.h"
+#include "platform/core/frame_workers.h"
 
 namespace roost {
 namespace {
@@ -304,6 +305,11 @@ TEST(Window, ManyChangedPartsAreDrawnInOnePassWithTheSameBytes) {
       list.AddPicture({}, bird, {at, at + Vec2{120, 120}});
       list.AddRect({.alpha = 0.7F}, {at + Vec2{60, 60}, at + Vec2{160, 160}}, {1, 1, 0, 1});
     }
+    // Still specks all over, so that the pieces are cut to the parts on several threads.
+    for (int i = 0; i < 150; ++i) {
+      const Vec2 at{static_cast<float>(i % 15) * 70 + 5, static_cast<float>(i / 15) * 190 + 5};
+      list.AddRect({.alpha = 0.6F}, {at, at + Vec2{40, 40}}, {1, 0, 1, 1});
+    }
     return list;
   };
   // A window meant for the screen, on SDL's display that shows nothing: an exact one draws each
@@ -317,7 +323,9 @@ TEST(Window, ManyChangedPartsAreDrawnInOnePassWithTheSameBytes) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   ASSERT_EQ(Window::Counters().missing, 0);
+  FrameWorkers::Rouse();
   window.Draw(scene(7.3F));
+  FrameWorkers::Rest();
   const RenderCounters partly = Window::Counters();
   Window fresh({.size = {540, 960}, .offscreen = true});
   fresh.Draw(scene(7.3F));

@@ -283,7 +283,7 @@ void Renderer::DrawRegions(std::span<const Rect> regions, const Viewport& viewpo
                              {static_cast<float>(it.x + it.w), static_cast<float>(it.y + it.h)}}));
   }
   // A piece may colour pixels up to the margin beyond its outline, so all that reaches that far
-  // into a region is drawn in it.
+  // into a region is drawn in it, here and in `ClipToRegions`.
   const auto reaches = [&](const Rect& grown, std::size_t region) {
     return !grown.Intersection(_regionReach[region]).IsEmpty();
   };
@@ -308,13 +308,78 @@ void Renderer::DrawRegions(std::span<const Rect> regions, const Viewport& viewpo
   for (std::size_t i = 0; i < _changedPixels.size() && !_covered; ++i) {
     Fill(_changedPixels[i], _regionReach[i]);
   }
-  for (const Piece& piece : _pieces) {
-    const Rect grown = piece.reach.Grown(margin);
-    for (std::size_t i = 0; i < _regionReach.size(); ++i) {
-      if (reaches(grown, i)) Append(piece, viewport.toPixels, &_changedPixels[i], _regionReach[i]);
+  // Cutting the pieces to the regions depends on nothing else, so it is shared among threads;
+  // joining them to their batches depends on their order, and follows.
+  const std::size_t slices = (_pieces.size() + kItemsInSlice - 1) / kItemsInSlice;
+  if (_regionSlices.size() < slices) _regionSlices.resize(slices);
+  FrameWorkers::ForEach(_pieces.size(), kItemsInSlice, [&](std::size_t begin, std::size_t end) {
+    ClipToRegions(begin, end, viewport.toPixels, margin, _regionSlices[begin / kItemsInSlice]);
+  });
+  for (std::size_t i = 0; i < slices; ++i) {
+    const RegionSlice& slice = _regionSlices[i];
+    const SDL_Vertex* corners = slice.corners.data();
+    const int* fanCorners = slice.fanCorners.data();
+    for (const Clipped& clipped : slice.clipped) {
+      const Piece& piece = _pieces[clipped.piece];
+      Batch& batch = BatchFor(TextureOf(piece), !piece.solid, clipped.reach);
+      batch.Reach(clipped.reach);
+      for (int fan = 0; fan < clipped.fans; ++fan) {
+        batch.AddFan({corners, static_cast<std::size_t>(*fanCorners)});
+        corners += *fanCorners++;
+      }
     }
   }
   Flush();
+}
+
+void Renderer::ClipToRegions(std::size_t begin, std::size_t end, const Affine& toPixels,
+                             Vec2 margin, RegionSlice& slice) const {
+  slice.clipped.clear();
+  slice.fanCorners.clear();
+  slice.corners.clear();
+  for (std::size_t at = begin; at < end; ++at) {
+    const Piece& piece = _pieces[at];
+    const Rect grown = piece.reach.Grown(margin);
+    Corners corners;
+    int count = 0;
+    float left = kFar, top = kFar, right = -kFar, bottom = -kFar;
+    for (std::size_t i = 0; i < _regionReach.size(); ++i) {
+      if (grown.Intersection(_regionReach[i]).IsEmpty()) continue;
+      if (count == 0) {
+        count = CornersOf(piece, toPixels, corners);
+        for (int corner = 0; corner < count; ++corner) {
+          const SDL_FPoint position = corners[corner].position;
+          left = std::min(left, position.x), right = std::max(right, position.x);
+          top = std::min(top, position.y), bottom = std::max(bottom, position.y);
+        }
+      }
+      const SDL_Rect& region = _changedPixels[i];
+      const bool inside = left >= static_cast<float>(region.x) &&
+                          top >= static_cast<float>(region.y) &&
+                          right <= static_cast<float>(region.x + region.w) &&
+                          bottom <= static_cast<float>(region.y + region.h);
+      int fans = 0;
+      const auto addFan = [&](std::span<const SDL_Vertex> fan) {
+        slice.corners.insert(slice.corners.end(), fan.begin(), fan.end());
+        slice.fanCorners.push_back(static_cast<int>(fan.size()));
+        ++fans;
+      };
+      if (inside) {
+        addFan(std::span(corners).first(count));
+      } else {
+        // Each triangle of the fan is cut on its own, so that the texture is spread over what is
+        // left of it just as over the whole triangle.
+        for (int corner = 2; corner < count; ++corner) {
+          std::array<SDL_Vertex, kMostCutCorners> cut{corners[0], corners[corner - 1],
+                                                      corners[corner]};
+          const int kept = CutToPixels(cut, 3, region);
+          if (kept > 0) addFan(std::span(cut).first(kept));
+        }
+      }
+      // What only comes near the region joins no batch, so that it keeps none apart.
+      if (fans > 0) slice.clipped.push_back({at, piece.reach.Intersection(_regionReach[i]), fans});
+    }
+  }
 }
 
 void Renderer::AddDisjoint(SDL_Rect rect) {
@@ -509,6 +574,16 @@ void Renderer::Batch::Reach(const Rect& rect) {
             {std::max(bounds.max.x, rect.max.x), std::max(bounds.max.y, rect.max.y)}};
 }
 
+void Renderer::Batch::AddFan(std::span<const SDL_Vertex> corners) {
+  const int first = static_cast<int>(vertices.size());
+  vertices.insert(vertices.end(), corners.begin(), corners.end());
+  for (int i = 2; i < std::ssize(corners); ++i) {
+    indices.push_back(first);
+    indices.push_back(first + i - 1);
+    indices.push_back(first + i);
+  }
+}
+
 int Renderer::CornersOf(const Piece& piece, const Affine& toPixels, Corners& corners) {
   const SDL_Color color = VertexColor(piece.item->paint);
   const Affine toTexture =
@@ -540,52 +615,12 @@ SDL_Texture* Renderer::TextureOf(const Piece& piece) {
   return piece.sprite ? piece.sprite->page->texture.get() : nullptr;
 }
 
-void Renderer::Append(const Piece& piece, const Affine& toPixels, const SDL_Rect* region,
-                      const Rect& regionReach) {
+void Renderer::Append(const Piece& piece, const Affine& toPixels) {
   Corners corners;
   const int count = CornersOf(piece, toPixels, corners);
-  float left = kFar, top = kFar, right = -kFar, bottom = -kFar;
-  for (int i = 0; i < count; ++i) {
-    left = std::min(left, corners[i].position.x), right = std::max(right, corners[i].position.x);
-    top = std::min(top, corners[i].position.y), bottom = std::max(bottom, corners[i].position.y);
-  }
-  const bool inside =
-      !region || (left >= static_cast<float>(region->x) && top >= static_cast<float>(region->y) &&
-                  right <= static_cast<float>(region->x + region->w) &&
-                  bottom <= static_cast<float>(region->y + region->h));
-  // Each triangle of the fan is cut on its own, so that the texture is spread over what is left of
-  // it just as over the whole triangle.
-  constexpr int kMostTriangles = std::tuple_size_v<decltype(Polygon::points)> - 2;
-  std::array<std::array<SDL_Vertex, kMostCutCorners>, kMostTriangles> cuts;
-  std::array<int, kMostTriangles> cutCorners{};
-  if (!inside) {
-    bool any = false;
-    for (int i = 2; i < count; ++i) {
-      cuts[i - 2] = {corners[0], corners[i - 1], corners[i]};
-      cutCorners[i - 2] = CutToPixels(cuts[i - 2], 3, *region);
-      any = any || cutCorners[i - 2] > 0;
-    }
-    // What only comes near the region joins no batch, so that it keeps none apart.
-    if (!any) return;
-  }
-
-  const Rect reach = region ? piece.reach.Intersection(regionReach) : piece.reach;
-  Batch& batch = BatchFor(TextureOf(piece), !piece.solid, reach);
-  batch.Reach(reach);
-  const auto addFan = [&batch](std::span<const SDL_Vertex> fan) {
-    const int first = static_cast<int>(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), fan.begin(), fan.end());
-    for (int i = 2; i < std::ssize(fan); ++i) {
-      batch.indices.push_back(first);
-      batch.indices.push_back(first + i - 1);
-      batch.indices.push_back(first + i);
-    }
-  };
-  if (inside) {
-    addFan(std::span(corners).first(count));
-    return;
-  }
-  for (int i = 0; i + 2 < count; ++i) addFan(std::span(cuts[i]).first(cutCorners[i]));
+  Batch& batch = BatchFor(TextureOf(piece), !piece.solid, piece.reach);
+  batch.Reach(piece.reach);
+  batch.AddFan(std::span(corners).first(count));
 }
 
 void Renderer::AppendAll(const Affine& toPixels) {

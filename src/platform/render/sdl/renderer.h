@@ -102,6 +102,25 @@ class Renderer {
 
     /// Adds `rect` to `reach`, widening `bounds`.
     void Reach(const Rect& rect);
+    /// Adds the triangles of a fan of `corners`.
+    void AddFan(std::span<const SDL_Vertex> corners);
+  };
+
+  /// What of a piece lies in one of the regions drawn again.
+  struct Clipped {
+    std::size_t piece;
+    Rect reach;
+    /// Fans of corners, cut to the region, that follow those of the pieces before it.
+    int fans;
+  };
+
+  /// What a slice of the pieces leaves in the regions drawn again, worked out on any thread and
+  /// then joined to the batches in order.
+  struct RegionSlice {
+    std::vector<Clipped> clipped;
+    /// The corners of each fan, one fan after another.
+    std::vector<int> fanCorners;
+    std::vector<SDL_Vertex> corners;
   };
 
   /// What is left on the canvas of an item.
@@ -151,9 +170,12 @@ class Renderer {
     std::size_t index;
   };
 
-  /// `piece`, or only what of it lies in `region`, which takes in `regionReach` of the canvas.
-  void Append(const Piece& piece, const Affine& toPixels, const SDL_Rect* region = nullptr,
-              const Rect& regionReach = {});
+  /// `piece`, whole.
+  void Append(const Piece& piece, const Affine& toPixels);
+  /// Fills `slice` with what of the pieces from `begin` to `end` lies in `_changedPixels`, with
+  /// `margin` of the canvas around each piece. It changes nothing else, so it runs on any thread.
+  void ClipToRegions(std::size_t begin, std::size_t end, const Affine& toPixels, Vec2 margin,
+                     RegionSlice& slice) const;
   /// Every piece, whole: each is given its place in order, and their corners are then worked out
   /// on several threads, straight into their places.
   void AppendAll(const Affine& toPixels);
@@ -197,6 +219,8 @@ class Renderer {
   int _missing = 0;
   /// For each of `_pieces`, while `AppendAll` works.
   std::vector<Place> _places;
+  /// For each slice of `_pieces`, while the regions drawn again are filled; reused.
+  std::vector<RegionSlice> _regionSlices;
   /// Reused from frame to frame; only the first `_batchCount` are this frame's.
   std::vector<Batch> _batches;
   std::size_t _batchCount = 0;
