@@ -157,8 +157,8 @@ void Rig::Draw(DrawList& list, const DrawState& state, Rect) {
   // Asked for now, the parts come while the bones are looked at.
   Prefetch(_skin->parts);
   PoseBones();
-  // Shared by all rigs, so that a frame allocates nothing.
-  static std::vector<DrawState> bones;
+  // Shared by all rigs on a thread, so that a frame allocates nothing.
+  thread_local std::vector<DrawState> bones;
   bones.resize(_bones.size());
   for (std::size_t bone = 0; bone < _bones.size(); ++bone) {
     const float alpha = state.alpha * _bones[bone].alpha;

@@ -90,6 +90,8 @@ class Pool {
     Signal();
   }
 
+  bool Sharing() const { return _roused && !_threads.empty(); }
+
   void Rest() {
     _roused = false;
     _resting.store(true, std::memory_order_relaxed);
@@ -183,6 +185,8 @@ void FrameWorkers::ForEach(std::size_t count, std::size_t grain, const Work& wor
 }
 
 void FrameWorkers::Rouse() { ThePool().Rouse(); }
+
+bool FrameWorkers::Sharing() { return ThePool().Sharing(); }
 
 void FrameWorkers::Rest() { ThePool().Rest(); }
 

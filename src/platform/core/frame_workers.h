@@ -23,6 +23,9 @@ void ForEach(std::size_t count, std::size_t grain,
 /// lot, as a busy one does.
 void Rouse();
 
+/// Whether the loops are shared now.
+bool Sharing();
+
 /// Sends the workers to sleep and runs the loops that follow alone: once a frame's loops are done,
 /// so that the driver has every core.
 void Rest();

@@ -61,6 +61,9 @@ class DrawList {
 
   /// Draws `item` as it stands.
   void Add(const DrawItem& item) { _items.push_back(item); }
+  void Add(std::span<const DrawItem> items) {
+    _items.insert(_items.end(), items.begin(), items.end());
+  }
 
   std::span<const DrawItem> Items() const { return _items; }
   void Clear() { _items.clear(); }

@@ -29,6 +29,26 @@ std::size_t partsUsed = 0;
 /// The nodes shared out, in tree order.
 std::vector<const Node*> spread;
 
+/// Surfaces drawn on one thread at a time.
+constexpr std::size_t kSurfacesInSlice = 16;
+
+/// What a slice of the draw order drew, and where in it the surfaces that draw on the game's
+/// thread go. Kept, as `parts` are.
+struct DrawnSlice {
+  DrawList list;
+  /// The place of each in the draw order, and how many items of `list` come before it.
+  std::vector<std::pair<std::size_t, std::size_t>> waiting;
+};
+std::vector<DrawnSlice> drawnSlices;
+
+bool IsDrawn(const PlacedSurface& placed) {
+  return placed.appearance.draw.alpha > 0 && !placed.appearance.draw.clip.IsEmpty();
+}
+
+void DrawPlaced(const PlacedSurface& placed, DrawList& list) {
+  Guarded([&] { placed.surface->Draw(list, placed.appearance.draw, placed.appearance.rect); });
+}
+
 /// Adds the enabled surfaces of `node` to `into`, having those that will be drawn prepared.
 void Place(const Node& node, const Appearance& look, std::vector<PlacedSurface>& into) {
   for (const auto& component : node.Components()) {
@@ -165,9 +185,40 @@ void DrawOrder::Spread(const Node& node, const Appearance& parent) const {
 }
 
 void DrawOrder::Draw(DrawList& list) const {
-  for (const auto& [surface, look] : _surfaces) {
-    if (look.draw.alpha <= 0 || look.draw.clip.IsEmpty()) continue;
-    Guarded([&] { surface->Draw(list, look.draw, look.rect); });
+  if (!FrameWorkers::Sharing()) {
+    for (const PlacedSurface& placed : _surfaces) {
+      if (IsDrawn(placed)) DrawPlaced(placed, list);
+    }
+    return;
+  }
+  // Most surfaces draw on any thread, each slice of them into a list of its own; the lists are
+  // then joined in order, and the surfaces that draw on the game's thread drawn in their places.
+  const std::size_t slices = (_surfaces.size() + kSurfacesInSlice - 1) / kSurfacesInSlice;
+  if (drawnSlices.size() < slices) drawnSlices.resize(slices);
+  FrameWorkers::ForEach(_surfaces.size(), kSurfacesInSlice,
+                        [this](std::size_t begin, std::size_t end) {
+                          DrawnSlice& slice = drawnSlices[begin / kSurfacesInSlice];
+                          slice.list.Clear();
+                          slice.waiting.clear();
+                          for (std::size_t i = begin; i < end; ++i) {
+                            const PlacedSurface& placed = _surfaces[i];
+                            if (!IsDrawn(placed)) continue;
+                            if (placed.surface->DrawsOnAnyThread()) {
+                              DrawPlaced(placed, slice.list);
+                            } else {
+                              slice.waiting.emplace_back(i, slice.list.Items().size());
+                            }
+                          }
+                        });
+  for (std::size_t i = 0; i < slices; ++i) {
+    const std::span<const DrawItem> drawn = drawnSlices[i].list.Items();
+    std::size_t joined = 0;
+    for (const auto& [surface, before] : drawnSlices[i].waiting) {
+      list.Add(drawn.subspan(joined, before - joined));
+      joined = before;
+      DrawPlaced(_surfaces[surface], list);
+    }
+    list.Add(drawn.subspan(joined));
   }
 }
 

@@ -50,8 +50,12 @@ class Surface : public Component {
   /// Work that drawing needs, done while the stage is walked, on any thread: it may read what it
   /// likes, and change only what belongs to this surface.
   virtual void Prepare() {}
-  /// `rect` is the node's rectangle in its local space.
+  /// `rect` is the node's rectangle in its local space. It runs on any thread, beside the drawing
+  /// of other surfaces, so it may read what it likes and change only what belongs to this surface,
+  /// unless `DrawsOnAnyThread` says otherwise.
   virtual void Draw(DrawList& /*list*/, const DrawState& /*state*/, Rect /*rect*/) {}
+  /// False where `Draw` needs the game's thread, as shaping text does.
+  virtual bool DrawsOnAnyThread() const { return true; }
   /// Whether a tap at `point`, in local space, ends here.
   virtual bool IsHit(Vec2 point, Rect rect) const { return rect.Contains(point); }
 };

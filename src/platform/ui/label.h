@@ -53,6 +53,7 @@ class Label : public Graphic {
   bool HasMissingGlyph() const;
 
   void Draw(DrawList& list, const DrawState& state, Rect rect) override;
+  bool DrawsOnAnyThread() const override { return false; }
 
  protected:
   void Bind(Binder& bind) override;

@@ -28,6 +28,7 @@ class TextInput : public Surface, public PointerHandler {
 
   void OnPointerClick(const PointerEvent&) override { BeginEditing(); }
   void Draw(DrawList& list, const DrawState& state, Rect rect) override;
+  bool DrawsOnAnyThread() const override { return false; }
 
  protected:
   void Bind(Binder& bind) override;

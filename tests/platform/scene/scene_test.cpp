@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "platform/core/clock.h"
 #include "platform/core/frame_workers.h"
@@ -285,6 +286,51 @@ TEST(Scene, TheStageIsWalkedInPartsAndStillInTreeOrder) {
   EXPECT_EQ(drawn(), inTreeOrder);
   EXPECT_EQ(drawn(), inTreeOrder);
   FrameWorkers::Rest();
+  root.Destroy();
+}
+
+/// Draws one square, its tint the order that it was made in, and notes the thread it drew on.
+class Numbered : public Surface {
+ public:
+  void Draw(DrawList& list, const DrawState& state, Rect) override {
+    list.AddRect(state, {{}, {1, 1}}, {number, 0, 0, 1});
+    thread = std::this_thread::get_id();
+  }
+  bool DrawsOnAnyThread() const override { return anyThread; }
+  float number = 0;
+  bool anyThread = true;
+  std::thread::id thread;
+};
+ROOST_COMPONENT(Numbered);
+
+TEST(Scene, SurfacesDrawOnSeveralThreadsIntoOneListInDrawOrder) {
+  Node& root = Node::Create("root", &Stage::Persistent());
+  std::vector<Numbered*> numbered;
+  for (int i = 0; i < 200; ++i) {
+    Numbered& surface = Node::Create("square", &root).Add<Numbered>();
+    surface.number = static_cast<float>(i);
+    // As a label does, every so often one needs the game's thread.
+    surface.anyThread = i % 7 != 3;
+    numbered.push_back(&surface);
+  }
+  const auto numbers = [](const DrawList& list) {
+    std::vector<float> drawn;
+    for (const DrawItem& item : list.Items()) drawn.push_back(item.paint.tint.r);
+    return drawn;
+  };
+  DrawList alone;
+  DrawOrder().Draw(alone);
+  ASSERT_EQ(numbers(alone).size(), numbered.size());
+  EXPECT_TRUE(std::ranges::is_sorted(numbers(alone)));
+
+  FrameWorkers::Rouse();
+  DrawList shared;
+  DrawOrder().Draw(shared);
+  FrameWorkers::Rest();
+  EXPECT_EQ(numbers(shared), numbers(alone));
+  for (const Numbered* surface : numbered) {
+    if (!surface->anyThread) EXPECT_EQ(surface->thread, std::this_thread::get_id());
+  }
   root.Destroy();
 }
 
