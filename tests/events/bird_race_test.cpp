@@ -5,12 +5,15 @@
 #include "data/player/player_data.h"
 #include "economy/quiet_home.h"
 #include "events/bird_race/data_bird_race_manager.h"
+#include "events/bird_race/icon_bird_race.h"
 #include "events/bird_race/popup_bull_end.h"
 #include "events/bird_race/rank_bull_seye.h"
 #include "events/bird_race/time_bird_race.h"
 #include "events/events_fixture.h"
 #include "events/icons/event_time.h"
+#include "framework/action_event.h"
 #include "platform/outside/backend/account_store.h"
+#include "platform/scene/screens.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/label.h"
 #include "support/play.h"
@@ -223,6 +226,28 @@ TEST_F(BirdRaceEnd, APlaceThatWasNeverFoundEndsTheRaceWithoutAChest) {
   ASSERT_TRUE(Play(game,
                    "until button IconBirdRace.OnClick\n press IconBirdRace.OnClick\n"
                    " until popup PopupPlayBullSeye"));
+}
+
+// The icon is made with the home screen, and a new race may start long after: the announcement
+// starts one, and so does opening the last one's chest. Its countdown then takes the place of the
+// word for the end.
+TEST_F(BirdRaceEnd, TheIconCountsDownToANewRaceOnceTheOldOneIsOver) {
+  Node& icon = Screens::Main()->FindInChildren<IconBirdRace>()->GetNode();
+  const auto shown = [&] { return icon.Find("timeTxt")->Get<Label>()->Text(); };
+  ASSERT_TRUE(Play(game, "clock 460000\n wait 2"));
+  EXPECT_EQ(shown(), GameLanguage::Get(EventTime::_finish));
+
+  ActionEvent::OnResetDataBirdRace();
+  ASSERT_TRUE(Play(game, "wait 2"));
+  ASSERT_GT(Race()._endTime, DateTime::Now() + TimeSpan::FromDays(1));
+  EXPECT_EQ(shown(), EventTime::Describe(Race()._endTime - DateTime::Now(), TimeEventType::Icon));
+
+  // A countdown replaces the one before, which would otherwise go on writing over it.
+  EventTime& clock = *icon.FindInChildren<EventTime>();
+  clock.DisplayTime(DateTime::Now().AddDays(1));
+  clock.DisplayTime(DateTime::Now().AddDays(-1));
+  ASSERT_TRUE(Play(game, "wait 2"));
+  EXPECT_EQ(shown(), GameLanguage::Get(EventTime::_finish));
 }
 
 TEST(EventTime, CountsDownInDaysAboveADayAndEndsEmpty) {

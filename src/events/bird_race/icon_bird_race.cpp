@@ -49,6 +49,10 @@ void IconBirdRace::OnClick() {
 // The manager, made before any screen, has changed the record by the time this hears of it.
 void IconBirdRace::OnCreate() {
   ActionEvent::OnSetCheckShowPopup.Subscribe(this, [this](bool) { DisplayNoti(); });
+  // A new race starts when it is announced, and when the last one's chest is opened: this icon may
+  // be made long before either, when the record it was made with had already ended.
+  ActionEvent::OnResetDataBirdRace.Subscribe(this, [this] { DisplayTime(); });
+  ActionEvent::OnSetCheckReward.Subscribe(this, [this](bool) { DisplayTime(); });
 }
 
 void IconBirdRace::OnFirstActive() {
@@ -59,13 +63,17 @@ void IconBirdRace::OnFirstActive() {
     objTextTime->SetActive(false);
     objLockIcon->SetActive(true);
   }
-  if (auto* clock = GetNode().FindInChildren<EventTime>()) {
-    clock->DisplayTime(DataBirdRaceManager::UserDataBirdRace._endTime);
-  }
+  DisplayTime();
   DisplayNoti();
   // Others climb past the player between wins; each visit home catches up, or tries again after
   // a request that failed, so that the race's end knows the place without the board.
   DataBirdRaceManager::FindMyPlace();
+}
+
+void IconBirdRace::DisplayTime() {
+  if (auto* clock = GetNode().FindInChildren<EventTime>()) {
+    clock->DisplayTime(DataBirdRaceManager::UserDataBirdRace._endTime);
+  }
 }
 
 void IconBirdRace::DisplayNoti() {

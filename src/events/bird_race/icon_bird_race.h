@@ -23,6 +23,8 @@ class IconBirdRace : public IconEventBase {
   void Bind(Binder& bind) override;
   void OnCreate() override;
   void OnFirstActive() override;
+  /// Counts down to the end of the race as it stands.
+  void DisplayTime();
   void DisplayNoti();
 
   Template _rewardTemplate;

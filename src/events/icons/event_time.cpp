@@ -19,7 +19,10 @@ void EventTime::Bind(Binder& bind) {
   bind.Field("timeTxt", _timeTxt);
 }
 
-void EventTime::DisplayTime(DateTime endTime) { Run(CountDown(endTime)); }
+void EventTime::DisplayTime(DateTime endTime) {
+  _countdown.Stop();
+  _countdown = Run(CountDown(endTime));
+}
 
 std::string EventTime::Describe(TimeSpan left, TimeEventType type) {
   if (left.Ticks() <= 0) return {};

@@ -19,6 +19,7 @@ class EventTime : public Component {
 
   TimeEventType eventType = TimeEventType::Popup;
 
+  /// Counts down to `endTime`, in place of any countdown before.
   void DisplayTime(DateTime endTime);
   /// The text for so much time left; empty once it has run out.
   static std::string Describe(TimeSpan left, TimeEventType type);
@@ -30,6 +31,7 @@ class EventTime : public Component {
   Steps CountDown(DateTime endTime);
 
   Ref<Label> _timeTxt;
+  StepsHandle _countdown;
 };
 
 }  // namespace roost
