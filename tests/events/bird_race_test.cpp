@@ -234,13 +234,25 @@ TEST_F(BirdRaceEnd, APlaceThatWasNeverFoundEndsTheRaceWithoutAChest) {
 TEST_F(BirdRaceEnd, TheIconCountsDownToANewRaceOnceTheOldOneIsOver) {
   Node& icon = Screens::Main()->FindInChildren<IconBirdRace>()->GetNode();
   const auto shown = [&] { return icon.Find("timeTxt")->Get<Label>()->Text(); };
+  const auto showsTheRace = [&] {
+    ASSERT_GT(Race()._endTime, DateTime::Now() + TimeSpan::FromDays(1));
+    EXPECT_EQ(shown(), EventTime::Describe(Race()._endTime - DateTime::Now(), TimeEventType::Icon));
+  };
   ASSERT_TRUE(Play(game, "clock 460000\n wait 2"));
   EXPECT_EQ(shown(), GameLanguage::Get(EventTime::_finish));
 
+  // Announced, a race starts while its icon is out of view, and the icon then flies in.
+  icon.SetActive(false);
   ActionEvent::OnResetDataBirdRace();
+  icon.SetActive(true);
   ASSERT_TRUE(Play(game, "wait 2"));
-  ASSERT_GT(Race()._endTime, DateTime::Now() + TimeSpan::FromDays(1));
-  EXPECT_EQ(shown(), EventTime::Describe(Race()._endTime - DateTime::Now(), TimeEventType::Icon));
+  showsTheRace();
+  // Its chest opened, the next starts while the icon is in view.
+  ASSERT_TRUE(Play(game, "clock 700000\n wait 2"));
+  EXPECT_EQ(shown(), GameLanguage::Get(EventTime::_finish));
+  ActionEvent::OnSetCheckReward(true);
+  ASSERT_TRUE(Play(game, "wait 2"));
+  showsTheRace();
 
   // A countdown replaces the one before, which would otherwise go on writing over it.
   EventTime& clock = *icon.FindInChildren<EventTime>();

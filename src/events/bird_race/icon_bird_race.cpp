@@ -55,6 +55,10 @@ void IconBirdRace::OnCreate() {
   ActionEvent::OnSetCheckReward.Subscribe(this, [this](bool) { DisplayTime(); });
 }
 
+// Nothing counts down out of view, so the countdown starts again whenever the icon comes into
+// view, as when the announcement flies it in.
+void IconBirdRace::OnActivate() { DisplayTime(); }
+
 void IconBirdRace::OnFirstActive() {
   const AppConfig& config = AppConfig::Instance();
   if (config.IsLockBirdRaceButton()) {
@@ -63,7 +67,6 @@ void IconBirdRace::OnFirstActive() {
     objTextTime->SetActive(false);
     objLockIcon->SetActive(true);
   }
-  DisplayTime();
   DisplayNoti();
   // Others climb past the player between wins; each visit home catches up, or tries again after
   // a request that failed, so that the race's end knows the place without the board.
@@ -71,7 +74,8 @@ void IconBirdRace::OnFirstActive() {
 }
 
 void IconBirdRace::DisplayTime() {
-  if (auto* clock = GetNode().FindInChildren<EventTime>()) {
+  auto* clock = GetNode().FindInChildren<EventTime>();
+  if (clock && clock->GetNode().IsActive()) {
     clock->DisplayTime(DataBirdRaceManager::UserDataBirdRace._endTime);
   }
 }

@@ -22,8 +22,9 @@ class IconBirdRace : public IconEventBase {
  private:
   void Bind(Binder& bind) override;
   void OnCreate() override;
+  void OnActivate() override;
   void OnFirstActive() override;
-  /// Counts down to the end of the race as it stands.
+  /// Counts down to the end of the race as it stands, while the countdown is in view.
   void DisplayTime();
   void DisplayNoti();
 
