@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "platform/core/frame_workers.h"
@@ -41,12 +42,27 @@ struct DrawnSlice {
 };
 std::vector<DrawnSlice> drawnSlices;
 
-bool IsDrawn(const PlacedSurface& placed) {
-  return placed.appearance.draw.alpha > 0 && !placed.appearance.draw.clip.IsEmpty();
-}
+bool IsDrawn(const Appearance& look) { return look.draw.alpha > 0 && !look.draw.clip.IsEmpty(); }
 
 void DrawPlaced(const PlacedSurface& placed, DrawList& list) {
   Guarded([&] { placed.surface->Draw(list, placed.appearance.draw, placed.appearance.rect); });
+}
+
+/// Draws the surfaces from `begin` to `end` of the draw order into `slice`, leaving a place for
+/// each that draws on the game's thread.
+void DrawSlice(std::span<const PlacedSurface> surfaces, std::size_t begin, std::size_t end,
+               DrawnSlice& slice) {
+  slice.list.Clear();
+  slice.waiting.clear();
+  for (std::size_t i = begin; i < end; ++i) {
+    const PlacedSurface& placed = surfaces[i];
+    if (!IsDrawn(placed.appearance)) continue;
+    if (placed.surface->DrawsOnAnyThread()) {
+      DrawPlaced(placed, slice.list);
+    } else {
+      slice.waiting.emplace_back(i, slice.list.Items().size());
+    }
+  }
 }
 
 /// Adds the enabled surfaces of `node` to `into`, having those that will be drawn prepared.
@@ -55,7 +71,7 @@ void Place(const Node& node, const Appearance& look, std::vector<PlacedSurface>&
     Surface* surface = component->AsSurface();
     if (!surface || !surface->IsEnabled()) continue;
     into.push_back({surface, look});
-    if (look.draw.alpha > 0 && !look.draw.clip.IsEmpty()) Guarded([&] { surface->Prepare(); });
+    if (IsDrawn(look)) Guarded([&] { surface->Prepare(); });
   }
 }
 
@@ -187,7 +203,7 @@ void DrawOrder::Spread(const Node& node, const Appearance& parent) const {
 void DrawOrder::Draw(DrawList& list) const {
   if (!FrameWorkers::Sharing()) {
     for (const PlacedSurface& placed : _surfaces) {
-      if (IsDrawn(placed)) DrawPlaced(placed, list);
+      if (IsDrawn(placed.appearance)) DrawPlaced(placed, list);
     }
     return;
   }
@@ -197,18 +213,7 @@ void DrawOrder::Draw(DrawList& list) const {
   if (drawnSlices.size() < slices) drawnSlices.resize(slices);
   FrameWorkers::ForEach(_surfaces.size(), kSurfacesInSlice,
                         [this](std::size_t begin, std::size_t end) {
-                          DrawnSlice& slice = drawnSlices[begin / kSurfacesInSlice];
-                          slice.list.Clear();
-                          slice.waiting.clear();
-                          for (std::size_t i = begin; i < end; ++i) {
-                            const PlacedSurface& placed = _surfaces[i];
-                            if (!IsDrawn(placed)) continue;
-                            if (placed.surface->DrawsOnAnyThread()) {
-                              DrawPlaced(placed, slice.list);
-                            } else {
-                              slice.waiting.emplace_back(i, slice.list.Items().size());
-                            }
-                          }
+                          DrawSlice(_surfaces, begin, end, drawnSlices[begin / kSurfacesInSlice]);
                         });
   for (std::size_t i = 0; i < slices; ++i) {
     const std::span<const DrawItem> drawn = drawnSlices[i].list.Items();
