@@ -294,8 +294,8 @@ void Renderer::DrawRegions(std::span<const Rect> regions, const Viewport& viewpo
     for (std::size_t i = 0; i < _changedPixels.size(); ++i) {
       SDL_RenderSetClipRect(_renderer, &_changedPixels[i]);
       if (!_covered) Fill(_changedPixels[i], _regionReach[i]);
-      for (const Piece& piece : _pieces) {
-        if (reaches(piece.reach.Grown(margin), i)) Append(piece, viewport.toPixels);
+      for (const Piece* piece : _pieces) {
+        if (reaches(piece->reach.Grown(margin), i)) Append(*piece, viewport.toPixels);
       }
       Flush();
     }
@@ -320,8 +320,8 @@ void Renderer::DrawRegions(std::span<const Rect> regions, const Viewport& viewpo
     const SDL_Vertex* corners = slice.corners.data();
     const int* fanCorners = slice.fanCorners.data();
     for (const Clipped& clipped : slice.clipped) {
-      const Piece& piece = _pieces[clipped.piece];
-      Batch& batch = BatchFor(TextureOf(piece), !piece.solid, clipped.reach);
+      const Piece& piece = *_pieces[clipped.piece];
+      Batch& batch = BatchFor(piece.texture, !piece.solid, clipped.reach);
       batch.Reach(clipped.reach);
       for (int fan = 0; fan < clipped.fans; ++fan) {
         batch.AddFan({corners, static_cast<std::size_t>(*fanCorners)});
@@ -338,7 +338,7 @@ void Renderer::ClipToRegions(std::size_t begin, std::size_t end, const Affine& t
   slice.fanCorners.clear();
   slice.corners.clear();
   for (std::size_t at = begin; at < end; ++at) {
-    const Piece& piece = _pieces[at];
+    const Piece& piece = *_pieces[at];
     const Rect grown = piece.reach.Grown(margin);
     Corners corners;
     int count = 0;
@@ -473,8 +473,8 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
       }
       if (ReachOf(item, canvas).IsEmpty() || (foreseen.sprite && !foreseen.sprite->page)) continue;
       foreseen.cut = Cut(item, foreseen.sprite, canvas);
-    } else if (foreseen.sprite) {
-      _cache.Use(*foreseen.sprite);
+    } else {
+      _cache.Use(foreseen.page);
     }
     Cutting& cut = foreseen.cut;
     if (cut.backdrop) foreseen.sprite->page->backdrop = true;
@@ -485,14 +485,14 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
       gap = 0;
       _missing = 0;
     }
-    _pieces.push_back(*cut.piece);
+    _pieces.push_back(&*cut.piece);
   }
   // A popup without its picture, or a label without its button, would show wrong.
   if (_appearingLeftOut)
-    std::erase_if(_pieces, [](const Piece& it) { return IsAppearing(*it.item); });
+    std::erase_if(_pieces, [](const Piece* it) { return IsAppearing(*it->item); });
   _pieceAt.assign(items.size(), -1);
   for (std::size_t i = 0; i < _pieces.size(); ++i) {
-    _pieceAt[_pieces[i].item - items.data()] = static_cast<int>(i);
+    _pieceAt[_pieces[i]->item - items.data()] = static_cast<int>(i);
   }
   return gap;
 }
@@ -504,10 +504,14 @@ Renderer::Foreseen Renderer::Foresee(const DrawItem& item, const Rect& canvas) c
   const Sprite* sprite = item.art ? _cache.Recall(item) : nullptr;
   if (item.art && !sprite) return {.kind = Foreseen::Kind::Unknown};
   // A sprite without a page has no ink.
-  if (reach.IsEmpty() || (sprite && !sprite->page)) {
+  Page* page = sprite ? sprite->page : nullptr;
+  if (reach.IsEmpty() || (sprite && !page)) {
     return {.kind = Foreseen::Kind::Known, .sprite = sprite};
   }
-  return {.kind = Foreseen::Kind::Known, .sprite = sprite, .cut = Cut(item, sprite, canvas)};
+  return {.kind = Foreseen::Kind::Known,
+          .sprite = sprite,
+          .page = page,
+          .cut = Cut(item, sprite, canvas)};
 }
 
 Renderer::Cutting Renderer::Cut(const DrawItem& item, const Sprite* sprite,
@@ -524,7 +528,8 @@ Renderer::Cutting Renderer::Cut(const DrawItem& item, const Sprite* sprite,
   const bool apart = sprite && !sprite->page->shared;
   const float area = opaque || apart ? outline.Area() : 0;
   const float share = opaque ? area / canvasArea : 0;
-  return {.piece = Piece{&item, sprite, outline, outline.Bounds(), share >= kLargePiece},
+  return {.piece = Piece{&item, sprite, sprite ? sprite->page->texture.get() : nullptr, outline,
+                         outline.Bounds(), share >= kLargePiece},
           .share = share,
           .backdrop = apart && area >= kBackdropShare * canvasArea};
 }
@@ -546,7 +551,7 @@ bool Renderer::Regather(const DrawList& list, const Rect& canvas) {
     // A piece that covers the whole canvas leaves out all that came before it.
     const bool covered = _covered && place == 0;
     if (!cut.piece || (cut.share >= kWholeCanvas) != covered) return false;
-    _pieces[place] = *cut.piece;
+    *_pieces[place] = *cut.piece;
   }
   return true;
 }
@@ -611,22 +616,19 @@ void WriteFan(int* indices, int first, int corners) {
 
 }  // namespace
 
-SDL_Texture* Renderer::TextureOf(const Piece& piece) {
-  return piece.sprite ? piece.sprite->page->texture.get() : nullptr;
-}
-
 void Renderer::Append(const Piece& piece, const Affine& toPixels) {
   Corners corners;
   const int count = CornersOf(piece, toPixels, corners);
-  Batch& batch = BatchFor(TextureOf(piece), !piece.solid, piece.reach);
+  Batch& batch = BatchFor(piece.texture, !piece.solid, piece.reach);
   batch.Reach(piece.reach);
   batch.AddFan(std::span(corners).first(count));
 }
 
 void Renderer::AppendAll(const Affine& toPixels) {
   _places.clear();
-  for (const Piece& piece : _pieces) {
-    Batch& batch = BatchFor(TextureOf(piece), !piece.solid, piece.reach);
+  for (const Piece* each : _pieces) {
+    const Piece& piece = *each;
+    Batch& batch = BatchFor(piece.texture, !piece.solid, piece.reach);
     batch.Reach(piece.reach);
     const std::size_t corners = piece.outline.count;
     _places.push_back({static_cast<std::size_t>(&batch - _batches.data()), batch.vertices.size(),
@@ -639,7 +641,7 @@ void Renderer::AppendAll(const Affine& toPixels) {
     for (std::size_t i = begin; i < end; ++i) {
       const Place& place = _places[i];
       Batch& batch = _batches[place.batch];
-      const int count = CornersOf(_pieces[i], toPixels, corners);
+      const int count = CornersOf(*_pieces[i], toPixels, corners);
       std::copy_n(corners.begin(), count, batch.vertices.begin() + place.vertex);
       WriteFan(batch.indices.data() + place.index, static_cast<int>(place.vertex), count);
     }

@@ -65,6 +65,9 @@ class Renderer {
   struct Piece {
     const DrawItem* item;
     const Sprite* sprite;
+    /// The sprite's; null for plain colour. Batching reads it in order, where the sprite, read on
+    /// the workers, would be cold.
+    SDL_Texture* texture;
     Polygon outline;
     /// The bounds of `outline`, which batching and redrawing ask for again and again.
     Rect reach;
@@ -145,6 +148,8 @@ class Renderer {
     };
     Kind kind = Kind::Skipped;
     const Sprite* sprite = nullptr;
+    /// The sprite's, so that marking it drawn in order reads nothing that the workers read.
+    Page* page = nullptr;
     Cutting cut;
   };
 
@@ -179,8 +184,6 @@ class Renderer {
   /// Every piece, whole: each is given its place in order, and their corners are then worked out
   /// on several threads, straight into their places.
   void AppendAll(const Affine& toPixels);
-  /// The texture that `piece` is drawn with; null for plain colour.
-  static SDL_Texture* TextureOf(const Piece& piece);
   using Corners = std::array<SDL_Vertex, std::tuple_size_v<decltype(Polygon::points)>>;
   /// The corners of `piece` in pixels, with its colour and where each lies in its texture.
   static int CornersOf(const Piece& piece, const Affine& toPixels, Corners& corners);
@@ -208,7 +211,9 @@ class Renderer {
   SDL_Renderer* _renderer;
   SpriteCache _cache;
   bool _exact;
-  std::vector<Piece> _pieces;
+  /// What is left on the canvas of the list gathered, in its order: each lies in `_foreseen`, where
+  /// the workers cut it, so that putting the pieces in order copies none of them.
+  std::vector<Piece*> _pieces;
   /// For each item of the list being gathered.
   std::vector<Foreseen> _foreseen;
   /// For each item of the list gathered last, the place of its piece in `_pieces`, or -1.

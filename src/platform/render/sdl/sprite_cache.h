@@ -32,8 +32,9 @@ class SpriteCache {
   /// have to search. It changes nothing, so it may be asked on several threads at once; `Use`
   /// then marks the sprite as drawn, which `Find` does itself.
   const Sprite* Recall(const DrawItem& item) const;
-  void Use(const Sprite& sprite) const {
-    if (sprite.page) sprite.page->lastUsed = _frame;
+  void Use(const Sprite& sprite) const { Use(sprite.page); }
+  void Use(Page* page) const {
+    if (page) page->lastUsed = _frame;
   }
 
   /// Orders what `item` will need when it is drawn, and waits for nothing: a screen that is about
