@@ -21,17 +21,38 @@ Rect Union(const Rect& a, const Rect& b) {
           {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
+/// Where `item` lies on the canvas, before its clip.
+Rect BoundsOf(const DrawItem& item) {
+  Rect corners{item.corners[0], item.corners[0]};
+  for (const Vec2& corner : item.corners) corners = Union(corners, {corner, corner});
+  return item.toCanvas.Bounds(corners);
+}
+
 bool Encloses(const Rect& outer, const Rect& inner) {
   return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
          inner.max.y <= outer.max.y;
 }
 
-/// Whether `now` is `shown` moved by less than `drift` at each corner.
+/// Of two items that look alike, whether `now` is `shown` moved by less than `drift` at each
+/// corner.
 bool Drifted(const DrawItem& shown, const DrawItem& now, float drift) {
-  if (!(drift > 0) || !LooksAlike(shown, now)) return false;
+  if (!(drift > 0)) return false;
   return std::ranges::all_of(now.corners, [&](Vec2 corner) {
     const Vec2 step = now.toCanvas.Apply(corner) - shown.toCanvas.Apply(corner);
     return std::abs(step.x) < drift && std::abs(step.y) < drift;
+  });
+}
+
+/// Of two items that look alike, whether `now` is most likely `shown` moved, as the parts of a
+/// bird that breathes or flies are, and not a like item that came or went beside it: no corner
+/// moved by as much as a quarter of the item's size. Neighbours in a row of like items lie further
+/// apart than that.
+bool Moved(const DrawItem& shown, const DrawItem& now) {
+  const Rect bounds = BoundsOf(shown);
+  const float near = std::max(bounds.Width(), bounds.Height()) / 4;
+  return std::ranges::all_of(now.corners, [&](Vec2 corner) {
+    const Vec2 step = now.toCanvas.Apply(corner) - shown.toCanvas.Apply(corner);
+    return std::abs(step.x) < near && std::abs(step.y) < near;
   });
 }
 
@@ -60,9 +81,17 @@ ChangedArea::ChangedArea(const DrawList& before, const DrawList& after, const Re
       ++i, ++j;
       continue;
     }
-    if (Drifted(old[i], now[j], drift)) {
-      _held.emplace_back(j++, &old[i++]);
-      continue;
+    if (LooksAlike(old[i], now[j])) {
+      if (Drifted(old[i], now[j], drift)) {
+        _held.emplace_back(j++, &old[i++]);
+        continue;
+      }
+      // Looking ahead for each part of everything that moved would cost more than all the rest.
+      if (Moved(old[i], now[j])) {
+        Add(old[i++]);
+        Add(now[j++]);
+        continue;
+      }
     }
     const std::size_t inserted = findAhead(old[i], now.subspan(j));
     const std::size_t removed = findAhead(now[j], old.subspan(i));
@@ -94,9 +123,7 @@ void ChangedArea::Push(const Rect& rect) {
 }
 
 void ChangedArea::Add(const DrawItem& item) {
-  Rect corners{item.corners[0], item.corners[0]};
-  for (const Vec2& corner : item.corners) corners = Union(corners, {corner, corner});
-  Add(item.toCanvas.Bounds(corners).Intersection(item.clip).Intersection(_canvas));
+  Add(BoundsOf(item).Intersection(item.clip).Intersection(_canvas));
 }
 
 void ChangedArea::Add(Rect rect) {

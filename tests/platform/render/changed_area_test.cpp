@@ -119,5 +119,30 @@ TEST(ChangedArea, WhatOnlyDriftsALittleStaysAsItWasDrawn) {
   EXPECT_FALSE(ChangedArea(shown, slightly, kCanvas).Regions().empty());
 }
 
+TEST(ChangedArea, LikeItemsThatMoveAreMatchedInPlaceAndALikeOneThatComesShiftsNone) {
+  // Five like squares 100 units apart, each placed by its transform as a rig's parts are, moved
+  // by `step`; behind them, when asked, one more like them.
+  const auto flock = [](float step, bool oneMore = false) {
+    DrawList list;
+    list.AddRect({}, kCanvas, {0, 0, 1, 1});
+    const Rect square{{}, {50, 50}};
+    if (oneMore) list.AddRect({.transform = {{1, 0}, {0, 1}, {0, 1000}}}, square, kWhite);
+    for (int i = 0; i < 5; ++i) {
+      list.AddRect({.transform = {{1, 0}, {0, 1}, {i * 100 + step, step}}}, square, kWhite);
+    }
+    return list;
+  };
+  const ChangedArea moved(flock(0), flock(3), kCanvas);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_TRUE(Covers(moved, {{i * 100.F, 0}, {i * 100 + 53.F, 53}})) << i;
+  }
+  EXPECT_LT(moved.Share(), 0.02F);
+  EXPECT_FALSE(Covers(moved, {{0, 1000}, {50, 1050}}));
+
+  const std::vector<Rect> came{{{0, 1000}, {50, 1050}}};
+  EXPECT_EQ(ChangedArea(flock(0), flock(0, true), kCanvas).Regions(), came);
+  EXPECT_EQ(ChangedArea(flock(0, true), flock(0), kCanvas).Regions(), came);
+}
+
 }  // namespace
 }  // namespace roost
