@@ -15,9 +15,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Work = std::function<void(std::size_t, std::size_t)>;
 
-/// With the game's own thread, four cores share a loop. A frame's loops are a few hundred items,
-/// a dozen slices or so, and every worker more is one more to wake.
-constexpr unsigned kMostWorkers = 3;
+/// With the game's own thread, eight cores share a loop. A frame's loops are a few hundred items,
+/// a dozen slices or so, which mostly wait for memory: every worker more overlaps more of the
+/// waits, up to about one for each two slices, though each is one more to wake.
+constexpr unsigned kMostWorkers = 7;
 /// How long a worker keeps awake after the latest loop or call to rouse it. The loops of a frame
 /// follow one another closer than this.
 constexpr auto kAwake = std::chrono::microseconds(300);
