@@ -43,17 +43,16 @@ bool Drifted(const DrawItem& shown, const DrawItem& now, float drift) {
   });
 }
 
-/// Of two items that look alike, whether `now` is most likely `shown` moved, as the parts of a
-/// bird that breathes or flies are, and not a like item that came or went beside it: no corner
-/// moved by as much as a quarter of the item's size. Neighbours in a row of like items lie further
-/// apart than that.
-bool Moved(const DrawItem& shown, const DrawItem& now) {
-  const Rect bounds = BoundsOf(shown);
-  const float near = std::max(bounds.Width(), bounds.Height()) / 4;
-  return std::ranges::all_of(now.corners, [&](Vec2 corner) {
-    const Vec2 step = now.toCanvas.Apply(corner) - shown.toCanvas.Apply(corner);
-    return std::abs(step.x) < near && std::abs(step.y) < near;
-  });
+/// Of two items that look alike, which lay in `shown` and lie in `now`, whether the second is
+/// most likely the first moved, as the parts of a bird that breathes or flies are, and not a like
+/// item that came or went beside it: neither side moved by as much as a quarter of its size.
+/// Neighbours in a row of like items lie further apart than that.
+bool Moved(const Rect& shown, const Rect& now) {
+  const float near = std::max(shown.Width(), shown.Height()) / 4;
+  const auto close = [near](Vec2 a, Vec2 b) {
+    return std::abs(a.x - b.x) < near && std::abs(a.y - b.y) < near;
+  };
+  return close(shown.min, now.min) && close(shown.max, now.max);
 }
 
 }  // namespace
@@ -87,9 +86,11 @@ ChangedArea::ChangedArea(const DrawList& before, const DrawList& after, const Re
         continue;
       }
       // Looking ahead for each part of everything that moved would cost more than all the rest.
-      if (Moved(old[i], now[j])) {
-        Add(old[i++]);
-        Add(now[j++]);
+      // Alike, the two have the same clip, and where they lie overlaps: one region takes both.
+      const Rect was = BoundsOf(old[i]), is = BoundsOf(now[j]);
+      if (Moved(was, is)) {
+        Add(Union(was, is).Intersection(now[j].clip).Intersection(_canvas));
+        ++i, ++j;
         continue;
       }
     }
