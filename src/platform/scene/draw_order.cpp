@@ -97,26 +97,30 @@ unsigned __int128 RankOf(const PlacedSurface& placed, std::size_t index) {
          static_cast<unsigned __int128>(word(look.order)) << 32 | static_cast<std::uint32_t>(index);
 }
 
-/// Sorts by layer, screen and order, keeping tree order among equals. A placed surface is large,
-/// so the ranks are sorted on their own, and each surface then moves once, not once a merge pass.
-void SortInDrawOrder(std::vector<PlacedSurface>& surfaces) {
+/// Joins `runs`, which follow one another in tree order, into `into`, sorted by layer, screen and
+/// order, keeping tree order among equals. A placed surface is large, so the ranks are sorted on
+/// their own, and each surface then moves once, straight from where it was collected.
+void JoinInDrawOrder(std::span<const std::span<const PlacedSurface>> runs,
+                     std::vector<PlacedSurface>& into) {
   // Shared by every order, so that sorting allocates nothing from frame to frame.
   static std::vector<unsigned __int128> ranks;
-  static std::vector<PlacedSurface> sorted;
+  static std::vector<const PlacedSurface*> collected;
   ranks.clear();
-  for (std::size_t index = 0; index < surfaces.size(); ++index) {
-    ranks.push_back(RankOf(surfaces[index], index));
+  collected.clear();
+  for (const std::span<const PlacedSurface> run : runs) {
+    for (const PlacedSurface& placed : run) {
+      ranks.push_back(RankOf(placed, collected.size()));
+      collected.push_back(&placed);
+    }
   }
-  // A tree whose canvases keep to tree order moves nothing.
-  if (std::ranges::is_sorted(ranks)) return;
   // The place breaks every tie, so an unstable sort keeps tree order. It stays whole in 32 bits:
   // a tree of four billion surfaces would not fit in memory.
-  std::ranges::sort(ranks);
-  sorted.clear();
+  if (!std::ranges::is_sorted(ranks)) std::ranges::sort(ranks);
+  into.clear();
+  into.reserve(std::max(collected.size(), kUsualSurfaceCount));
   for (const unsigned __int128 rank : ranks) {
-    sorted.push_back(surfaces[static_cast<std::uint32_t>(rank)]);
+    into.push_back(*collected[static_cast<std::uint32_t>(rank)]);
   }
-  surfaces.swap(sorted);
 }
 
 Appearance StageAppearance() {
@@ -129,8 +133,10 @@ Appearance StageAppearance() {
 }  // namespace
 
 DrawOrder::DrawOrder(const Node& screen) : _foreseen(&screen) {
-  Collect(screen, StageAppearance(), _surfaces);
-  SortInDrawOrder(_surfaces);
+  std::vector<PlacedSurface> collected;
+  Collect(screen, StageAppearance(), collected);
+  const std::span<const PlacedSurface> run = collected;
+  JoinInDrawOrder({&run, 1}, _surfaces);
 }
 
 DrawOrder::DrawOrder() {
@@ -150,16 +156,15 @@ DrawOrder::DrawOrder() {
       if (part.node) part.node->_walked = Collect(*part.node, part.parent, part.surfaces);
     }
   });
-  _surfaces.reserve(kUsualSurfaceCount);
-  for (std::size_t i = 0; i < partsUsed; ++i) {
-    _surfaces.insert(_surfaces.end(), parts[i].surfaces.begin(), parts[i].surfaces.end());
-  }
   // A node shared out met itself and what its children met.
   for (auto node = spread.rbegin(); node != spread.rend(); ++node) {
     (*node)->_walked = 1;
     for (int i = 0; i < (*node)->ChildCount(); ++i) (*node)->_walked += (*node)->Child(i)._walked;
   }
-  SortInDrawOrder(_surfaces);
+  static std::vector<std::span<const PlacedSurface>> runs;
+  runs.clear();
+  for (std::size_t i = 0; i < partsUsed; ++i) runs.emplace_back(parts[i].surfaces);
+  JoinInDrawOrder(runs, _surfaces);
 }
 
 std::optional<Appearance> DrawOrder::Look(const Node& node, const Appearance& parent) const {

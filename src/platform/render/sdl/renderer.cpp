@@ -443,17 +443,59 @@ RenderCounters Renderer::Counted() const {
 float Renderer::Gather(const DrawList& list, const Rect& canvas) {
   const std::span<const DrawItem> items = list.Items();
   // Most items ask for the sprites that they found in the frame before, and cutting them depends
-  // on nothing else, so they are cut on several threads: what depends on their order follows.
+  // on nothing else, so they are cut on several threads, and each slice notes what its pieces
+  // give: putting them in order then joins the slices.
   _foreseen.resize(items.size());
+  const std::size_t slices = (items.size() + kItemsInSlice - 1) / kItemsInSlice;
+  if (_gatheredSlices.size() < slices) _gatheredSlices.resize(slices);
   FrameWorkers::ForEach(items.size(), kItemsInSlice, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) _foreseen[i] = Foresee(items[i], canvas);
+    ForeseeSlice(items, begin, end, canvas, _gatheredSlices[begin / kItemsInSlice]);
   });
-  const float canvasArea = canvas.Width() * canvas.Height();
-  float gap = 0;
+  const std::span<const GatheredSlice> gathered = std::span(_gatheredSlices).first(slices);
   _appearingLeftOut = false;
   _missing = 0;
   _pieces.clear();
   _covered = false;
+  if (std::ranges::any_of(gathered, &GatheredSlice::searching)) return PutInOrder(items, canvas);
+  for (const GatheredSlice& slice : gathered) {
+    for (Page* page : slice.pages) _cache.Use(page);
+    for (Page* page : slice.backdrops) page->backdrop = true;
+    if (slice.covers) {
+      _pieces.clear();
+      _covered = true;
+    }
+    _pieces.insert(_pieces.end(), slice.pieces.begin(), slice.pieces.end());
+  }
+  return 0;
+}
+
+void Renderer::ForeseeSlice(std::span<const DrawItem> items, std::size_t begin, std::size_t end,
+                            const Rect& canvas, GatheredSlice& slice) {
+  slice.pieces.clear();
+  slice.pages.clear();
+  slice.backdrops.clear();
+  slice.covers = slice.searching = false;
+  for (std::size_t i = begin; i < end; ++i) {
+    Foreseen& foreseen = _foreseen[i] = Foresee(items[i], canvas);
+    if (foreseen.kind == Foreseen::Kind::Unknown) slice.searching = true;
+    if (foreseen.kind != Foreseen::Kind::Known) continue;
+    if (foreseen.page && (slice.pages.empty() || slice.pages.back() != foreseen.page)) {
+      slice.pages.push_back(foreseen.page);
+    }
+    Cutting& cut = foreseen.cut;
+    if (cut.backdrop) slice.backdrops.push_back(foreseen.page);
+    if (!cut.piece) continue;
+    if (cut.share >= kWholeCanvas) {
+      slice.pieces.clear();
+      slice.covers = true;
+    }
+    slice.pieces.push_back(&*cut.piece);
+  }
+}
+
+float Renderer::PutInOrder(std::span<const DrawItem> items, const Rect& canvas) {
+  const float canvasArea = canvas.Width() * canvas.Height();
+  float gap = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     Foreseen& foreseen = _foreseen[i];
@@ -490,10 +532,6 @@ float Renderer::Gather(const DrawList& list, const Rect& canvas) {
   // A popup without its picture, or a label without its button, would show wrong.
   if (_appearingLeftOut)
     std::erase_if(_pieces, [](const Piece* it) { return IsAppearing(*it->item); });
-  _pieceAt.assign(items.size(), -1);
-  for (std::size_t i = 0; i < _pieces.size(); ++i) {
-    _pieceAt[_pieces[i]->item - items.data()] = static_cast<int>(i);
-  }
   return gap;
 }
 
@@ -528,8 +566,12 @@ Renderer::Cutting Renderer::Cut(const DrawItem& item, const Sprite* sprite,
   const bool apart = sprite && !sprite->page->shared;
   const float area = opaque || apart ? outline.Area() : 0;
   const float share = opaque ? area / canvasArea : 0;
-  return {.piece = Piece{&item, sprite, sprite ? sprite->page->texture.get() : nullptr, outline,
-                         outline.Bounds(), share >= kLargePiece},
+  return {.piece = Piece{.item = &item,
+                         .texture = sprite ? sprite->page->texture.get() : nullptr,
+                         .reach = outline.Bounds(),
+                         .solid = share >= kLargePiece,
+                         .sprite = sprite,
+                         .outline = outline},
           .share = share,
           .backdrop = apart && area >= kBackdropShare * canvasArea};
 }
@@ -537,7 +579,14 @@ Renderer::Cutting Renderer::Cut(const DrawItem& item, const Sprite* sprite,
 bool Renderer::Regather(const DrawList& list, const Rect& canvas) {
   // What was left out as it appears is left out by what it is, which the item may change; and
   // where a picture was missing, the share of the canvas still missing is to be found again.
-  if (_appearingLeftOut || _missing > 0 || _pieceAt.size() != list.Items().size()) return false;
+  if (_appearingLeftOut || _missing > 0) return false;
+  _pieceAt.assign(list.Items().size(), -1);
+  for (std::size_t i = 0; i < _pieces.size(); ++i) {
+    const std::ptrdiff_t at = _pieces[i]->item - list.Items().data();
+    // Only the list gathered last is gathered again.
+    if (at < 0 || at >= std::ssize(_pieceAt)) return false;
+    _pieceAt[at] = static_cast<int>(i);
+  }
   for (const std::size_t at : _renewed) {
     const int place = _pieceAt[at];
     if (place < 0) return false;

@@ -61,18 +61,19 @@ class Renderer {
   void Invalidate();
 
  private:
-  /// What is left of an item on the canvas.
+  /// What is left of an item on the canvas. What batching reads, in order, comes first, so that
+  /// the game's thread finds it in one cache line where a worker cut the piece.
   struct Piece {
     const DrawItem* item;
-    const Sprite* sprite;
     /// The sprite's; null for plain colour. Batching reads it in order, where the sprite, read on
     /// the workers, would be cold.
     SDL_Texture* texture;
-    Polygon outline;
     /// The bounds of `outline`, which batching and redrawing ask for again and again.
     Rect reach;
     /// Nothing shows through it.
     bool solid;
+    const Sprite* sprite;
+    Polygon outline;
   };
 
   /// Leaves what it makes without a value, so that the room made for corners that the workers
@@ -136,8 +137,9 @@ class Renderer {
     bool backdrop = false;
   };
 
-  /// What the gathering found of an item before putting the items in order.
-  struct Foreseen {
+  /// What the gathering found of an item before putting the items in order. Each starts a cache
+  /// line, which its piece's first fields share.
+  struct alignas(64) Foreseen {
     enum class Kind : std::uint8_t {
       /// Scaled to nothing, or cut away.
       Skipped,
@@ -153,8 +155,29 @@ class Renderer {
     Cutting cut;
   };
 
+  /// What the pieces of a slice of the items gave, found where they were cut, so that putting
+  /// them in order reads no piece.
+  struct GatheredSlice {
+    /// In order, from the last that covers the whole canvas.
+    std::vector<Piece*> pieces;
+    /// One of its pieces covers the whole canvas.
+    bool covers = false;
+    /// One of its items has a sprite to be searched for, which only the game's thread may do.
+    bool searching = false;
+    /// The pages that its items show, and those that hold backdrops, each once in a row.
+    std::vector<Page*> pages;
+    std::vector<Page*> backdrops;
+  };
+
   /// Fills `_pieces`. Returns the share of the canvas taken by pictures that have not arrived.
   float Gather(const DrawList& list, const Rect& canvas);
+  /// Foresees the items from `begin` to `end` of `items` into `_foreseen`, and what their pieces
+  /// give into `slice`. It changes nothing else, so it runs on any thread.
+  void ForeseeSlice(std::span<const DrawItem> items, std::size_t begin, std::size_t end,
+                    const Rect& canvas, GatheredSlice& slice);
+  /// Puts the foreseen pieces of `items` in order one by one, searching for the sprites not
+  /// foreseen. Returns what `Gather` does.
+  float PutInOrder(std::span<const DrawItem> items, const Rect& canvas);
   /// What can be known of `item` without changing anything, so on any thread.
   Foreseen Foresee(const DrawItem& item, const Rect& canvas) const;
   /// What is left on the canvas of `item`, shown with `sprite`, and cut to its clip.
@@ -216,7 +239,10 @@ class Renderer {
   std::vector<Piece*> _pieces;
   /// For each item of the list being gathered.
   std::vector<Foreseen> _foreseen;
-  /// For each item of the list gathered last, the place of its piece in `_pieces`, or -1.
+  /// For each slice of the list being gathered; reused.
+  std::vector<GatheredSlice> _gatheredSlices;
+  /// For each item of the list that `Regather` gathers again, the place of its piece in `_pieces`,
+  /// or -1.
   std::vector<int> _pieceAt;
   /// The places in the list of the items that `Regather` gathers again.
   std::vector<std::size_t> _renewed;

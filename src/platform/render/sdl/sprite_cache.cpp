@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "platform/core/fault.h"
@@ -184,15 +187,21 @@ void SpriteCache::Prefetch(const DrawItem& item) {
   }
 }
 
-const SpriteCache::Found& SpriteCache::FoundFor(const DrawItem& item) const {
+std::span<const SpriteCache::Found, SpriteCache::kFoundWays> SpriteCache::FoundFor(
+    const DrawItem& item) const {
+  // A quarter of a doubling of scale, as the levels go: taken from the bits of the number, since
+  // the levels themselves would be worked out from the artwork.
+  const std::uint64_t scale = std::bit_cast<std::uint32_t>(item.scale) >> 21;
   const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item.art)) ^
-                   static_cast<std::uint64_t>(item.paint.grey);
+                   static_cast<std::uint64_t>(item.paint.grey) ^ scale << 48;
   // Fibonacci hashing spreads addresses that differ only in their low bits.
-  return _found[(key * 0x9E3779B97F4A7C15ULL) >> (64 - kFoundBits)];
+  const std::size_t set = (key * 0x9E3779B97F4A7C15ULL) >> (64 - kFoundBits);
+  return std::span(_found).subspan(set * kFoundWays).first<kFoundWays>();
 }
 
-SpriteCache::Found& SpriteCache::FoundFor(const DrawItem& item) {
-  return const_cast<Found&>(std::as_const(*this).FoundFor(item));
+std::span<SpriteCache::Found, SpriteCache::kFoundWays> SpriteCache::FoundFor(const DrawItem& item) {
+  const std::span<const Found, kFoundWays> found = std::as_const(*this).FoundFor(item);
+  return std::span<Found, kFoundWays>(const_cast<Found*>(found.data()), kFoundWays);
 }
 
 bool SpriteCache::Holds(const Found& found, const DrawItem& item) const {
@@ -203,16 +212,17 @@ bool SpriteCache::Holds(const Found& found, const DrawItem& item) const {
 }
 
 const Sprite* SpriteCache::Recall(const DrawItem& item) const {
-  const Found& found = FoundFor(item);
-  return Holds(found, item) ? &*found.version->sprite : nullptr;
+  for (const Found& found : FoundFor(item)) {
+    if (Holds(found, item)) return &*found.version->sprite;
+  }
+  return nullptr;
 }
 
 const Sprite* SpriteCache::Find(const DrawItem& item) {
-  Found& found = FoundFor(item);
-  if (Holds(found, item)) {
-    const Sprite& sprite = *found.version->sprite;
-    Use(sprite);
-    return &sprite;
+  const std::span<Found, kFoundWays> found = FoundFor(item);
+  if (const Sprite* sprite = Recall(item)) {
+    Use(*sprite);
+    return sprite;
   }
   Versions& versions = _versions[item.paint.grey][item.art];
   const auto versionFor = [&](float scale) -> Version& { return VersionFor(item, scale); };
@@ -261,7 +271,8 @@ const Sprite* SpriteCache::Find(const DrawItem& item) {
   if (best->sprite->page) best->sprite->page->lastUsed = _frame;
   // What keeps only a part of its artwork depends on where the item is, too.
   if (fits && !best->widening && best->kept.IsEmpty()) {
-    found = {item.art, best, _generation, size, item.scale, needed, extra, item.paint.grey};
+    std::shift_right(found.begin(), found.end(), 1);
+    found.front() = {item.art, best, _generation, size, item.scale, needed, extra, item.paint.grey};
   }
   return &*best->sprite;
 }

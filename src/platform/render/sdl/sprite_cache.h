@@ -87,8 +87,12 @@ class SpriteCache {
     int extra = 0;
     bool grey = false;
   };
-  /// Slots for `Found`, picked by artwork and grey; a newer look-up takes the place of an older.
-  static constexpr int kFoundBits = 11;
+  /// Sets of slots for `Found`, picked by artwork, grey and rough scale, so that an artwork shown
+  /// at several sizes in a frame, as birds of one kind on branches of two sizes, keeps a look-up
+  /// for each, and so do a few that share a set. A newer look-up takes the first slot of its set,
+  /// moving the others along and the last out.
+  static constexpr int kFoundBits = 10;
+  static constexpr std::size_t kFoundWays = 4;
   struct Order {
     const Artwork* art;
     Version* version;
@@ -101,8 +105,9 @@ class SpriteCache {
   /// The version of `item` for drawing it at `scale`, new if there is none.
   Version& VersionFor(const DrawItem& item, float scale);
   int ExtraLevelsFor(Vec2 size, float scale) const;
-  Found& FoundFor(const DrawItem& item);
-  const Found& FoundFor(const DrawItem& item) const;
+  /// The slots that may hold the look-up of `item`.
+  std::span<Found, kFoundWays> FoundFor(const DrawItem& item);
+  std::span<const Found, kFoundWays> FoundFor(const DrawItem& item) const;
   /// Whether `found` holds for `item`.
   bool Holds(const Found& found, const DrawItem& item) const;
   bool HasLasted(Version& version, float scale) const;
@@ -126,7 +131,7 @@ class SpriteCache {
   float _pixelsPerUnit = 1;
   float _windowPixels = 0;
   int _rasterised = 0;
-  std::vector<Found> _found = std::vector<Found>(std::size_t{1} << kFoundBits);
+  std::vector<Found> _found = std::vector<Found>(kFoundWays << kFoundBits);
   /// Changes whenever a sprite arrives or goes, or the canvas changes, which leaves `_found` stale.
   std::uint64_t _generation = 1;
   /// Some item of this frame was given another size than it asked for, or nothing.
