@@ -47,7 +47,7 @@ class Pool {
   ~Pool() {
     {
       const std::lock_guard lock(_mutex);
-      _closing = true;
+      _closing.store(true);
     }
     Signal();
     for (std::thread& thread : _threads) thread.join();
@@ -64,25 +64,21 @@ class Pool {
       }
       return;
     }
-    // One loop at a time: the workers serve a single one.
+    // One loop at a time: the workers serve a single one. No worker is in a loop between loops,
+    // so its description is written while none reads it, and published by opening it.
     const std::lock_guard caller(_callerMutex);
-    {
-      const std::lock_guard lock(_mutex);
-      _work = &work;
-      _count = count;
-      _grain = grain;
-      _next.store(0, std::memory_order_relaxed);
-      _open = true;
-    }
+    _work = &work;
+    _count = count;
+    _grain = grain;
+    _next.store(0, std::memory_order_relaxed);
+    _open.store(true);
     _resting.store(false, std::memory_order_relaxed);
     Signal();
     RunSlices(work, count, grain);
-    {
-      const std::lock_guard lock(_mutex);
-      _open = false;
-    }
-    // A worker that joined may still be in its last slice.
-    while (_busy.load(std::memory_order_acquire) > 0) Pause();
+    _open.store(false);
+    // A worker that joined may still be in its last slice. One that counts itself in after this
+    // finds the loop closed, or finds no slice left.
+    while (_busy.load() > 0) Pause();
   }
 
   void Rouse() {
@@ -139,29 +135,26 @@ class Pool {
       }
       seen = now;
       awakeUntil = Clock::now() + kAwake;
-      std::unique_lock lock(_mutex);
-      if (_closing) return;
-      if (!_open) continue;
-      const Work& work = *_work;
-      const std::size_t count = _count, grain = _grain;
-      _busy.fetch_add(1, std::memory_order_relaxed);
-      lock.unlock();
-      RunSlices(work, count, grain);
-      _busy.fetch_sub(1, std::memory_order_release);
+      if (_closing.load()) return;
+      // Joining takes no lock, which a worker that found it taken would sleep on: counted in
+      // before it looks, a worker that finds the loop open keeps it from closing until it leaves.
+      _busy.fetch_add(1);
+      if (_open.load()) RunSlices(*_work, _count, _grain);
+      _busy.fetch_sub(1);
       awakeUntil = Clock::now() + kAwake;
     }
   }
 
   std::vector<std::thread> _threads;
   std::mutex _callerMutex;
-  /// Guards the loop's description and whether it takes workers, so that none joins it after it
-  /// closed.
+  /// Guards the workers' sleep.
   std::mutex _mutex;
+  /// The loop's description, read only while it is open.
   const Work* _work = nullptr;
   std::size_t _count = 0;
   std::size_t _grain = 1;
-  bool _open = false;
-  bool _closing = false;
+  std::atomic<bool> _open{false};
+  std::atomic<bool> _closing{false};
   /// Between `Rouse` and `Rest`, loops are shared; only the game's thread reads or writes it.
   bool _roused = false;
   std::atomic<std::size_t> _next{0};

@@ -55,6 +55,8 @@ class Node final : public Object {
   /// `LocalRect` and the transform into the parent's space, for one who knows the parent's rect.
   Rect RectWithin(const Rect& parentRect) const;
   Affine TransformWithin(const Rect& parentRect) const;
+  /// `SetLocalPosition`, for one who knows the parent's rect.
+  void SetLocalPositionWithin(Vec2 position, const Rect& parentRect);
 
   // The tree
 

@@ -33,8 +33,10 @@ void Node::SetSize(Vec2 size) { sizeDelta = size - ParentRect().Size() * (anchor
 
 Vec2 Node::LocalPosition() const { return AnchorPoint(ParentRect()) + anchoredPosition; }
 
-void Node::SetLocalPosition(Vec2 position) {
-  anchoredPosition = position - AnchorPoint(ParentRect());
+void Node::SetLocalPosition(Vec2 position) { SetLocalPositionWithin(position, ParentRect()); }
+
+void Node::SetLocalPositionWithin(Vec2 position, const Rect& parentRect) {
+  anchoredPosition = position - AnchorPoint(parentRect);
 }
 
 Affine Node::WorldTransform() const {

@@ -31,6 +31,7 @@ void Arrangement::BindBase(Binder& bind) {
 const std::vector<Node*>& Arrangement::Items() {
   _items.clear();
   const Node& node = GetNode();
+  _rect = node.LocalRect();
   for (int index = 0; index < node.ChildCount(); ++index) {
     Node& item = node.Child(index);
     if (item.IsActiveSelf() && !item.Get<Unarranged>()) _items.push_back(&item);
@@ -38,18 +39,20 @@ const std::vector<Node*>& Arrangement::Items() {
   return _items;
 }
 
-Rect Arrangement::PlaceBlock(Vec2 size, bool fitWidth, bool fitHeight) const {
+Rect Arrangement::PlaceBlock(Vec2 size, bool fitWidth, bool fitHeight) {
   Node& node = GetNode();
   const Vec2 padded = size + _padding.leftBottom + _padding.rightTop;
-  const Vec2 growth = padded - node.Size();
-  node.sizeDelta += {fitWidth ? growth.x : 0, fitHeight ? growth.y : 0};
-  const Vec2 corner =
-      node.LocalRect().min + _padding.leftBottom + (node.Size() - padded) * _align.fraction;
+  const Vec2 growth = padded - _rect.Size();
+  if ((fitWidth && growth.x != 0) || (fitHeight && growth.y != 0)) {
+    node.sizeDelta += {fitWidth ? growth.x : 0, fitHeight ? growth.y : 0};
+    _rect = node.LocalRect();
+  }
+  const Vec2 corner = _rect.min + _padding.leftBottom + (_rect.Size() - padded) * _align.fraction;
   return {corner, corner + size};
 }
 
-void Arrangement::PlaceItem(Node& item, Vec2 corner) {
-  item.SetLocalPosition(corner - item.LocalRect().min);
+void Arrangement::PlaceItem(Node& item, Vec2 corner) const {
+  item.SetLocalPositionWithin(corner - item.RectWithin(_rect).min, _rect);
 }
 
 }  // namespace roost

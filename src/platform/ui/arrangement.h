@@ -36,11 +36,14 @@ class Arrangement : public Component {
 
   /// Valid until the next call. Kept, as every arrangement is laid out in every frame.
   const std::vector<Node*>& Items();
+  /// The size of `item`, one of `Items`, within the node as it is: its `Size`, without working
+  /// out the node's rectangle, and those of the nodes above it, once again for each item.
+  Vec2 SizeOf(const Node& item) const { return item.RectWithin(_rect).Size(); }
 
   /// Gives the place for a block of `size`, after fitting the node around it if the layout asks.
-  Rect PlaceBlock(Vec2 size, bool fitWidth, bool fitHeight) const;
+  Rect PlaceBlock(Vec2 size, bool fitWidth, bool fitHeight);
   /// Puts `item`'s lower left corner at `corner`.
-  static void PlaceItem(Node& item, Vec2 corner);
+  void PlaceItem(Node& item, Vec2 corner) const;
 
   Vec2 _spacing;
   Padding _padding;
@@ -49,6 +52,8 @@ class Arrangement : public Component {
 
  private:
   std::vector<Node*> _items;
+  /// The node's rectangle, as `Items` found it and `PlaceBlock` left it.
+  Rect _rect;
 };
 
 /// Marks a child that its parent's arrangement leaves alone: a backdrop, say.

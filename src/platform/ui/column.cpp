@@ -19,12 +19,12 @@ void Column::Arrange() {
   if (_wrap != ColumnWrap::None) return ArrangeWrapped(items);
   Vec2 size{0, items.empty() ? 0 : -_spacing.y};
   for (const Node* item : items) {
-    size = {std::max(size.x, item->Size().x), size.y + item->Size().y + _spacing.y};
+    size = {std::max(size.x, SizeOf(*item).x), size.y + SizeOf(*item).y + _spacing.y};
   }
   const Rect block = PlaceBlock(size, false, _fit);
   float top = block.max.y;
   for (Node* item : items) {
-    const Vec2 own = item->Size();
+    const Vec2 own = SizeOf(*item);
     PlaceItem(*item, {block.min.x + (size.x - own.x) * _align.fraction.x, top - own.y});
     top -= own.y + _spacing.y;
   }
@@ -42,14 +42,14 @@ void Column::ArrangeWrapped(const std::vector<Node*>& items) {
     float height = 0;
     float width = 0;
     do {
-      height += items[end]->Size().y + (end > first ? _spacing.y : 0);
-      width = std::max(width, items[end]->Size().x);
+      height += SizeOf(*items[end]).y + (end > first ? _spacing.y : 0);
+      width = std::max(width, SizeOf(*items[end]).x);
       ++end;
-    } while (end < items.size() && height + _spacing.y + items[end]->Size().y <= inner.Size().y);
+    } while (end < items.size() && height + _spacing.y + SizeOf(*items[end]).y <= inner.Size().y);
     const float left = toLeft ? edge - width : edge;
     float top = inner.max.y;
     for (size_t index = first; index < end; ++index) {
-      const Vec2 own = items[index]->Size();
+      const Vec2 own = SizeOf(*items[index]);
       PlaceItem(*items[index], {left + (width - own.x) * _align.fraction.x, top - own.y});
       top -= own.y + _spacing.y;
     }

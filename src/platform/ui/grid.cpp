@@ -17,7 +17,7 @@ void Grid::Arrange() {
   const auto count = static_cast<int>(items.size());
   Vec2 box = cell;
   for (int index = 0; cell == Vec2{} && index < count; ++index) {
-    box = {std::max(box.x, items[index]->Size().x), std::max(box.y, items[index]->Size().y)};
+    box = {std::max(box.x, SizeOf(*items[index]).x), std::max(box.y, SizeOf(*items[index]).y)};
   }
   const Vec2 pitch = box + _spacing;
   const float room = GetNode().Size().x - _padding.leftBottom.x - _padding.rightTop.x + _spacing.x;
@@ -34,7 +34,7 @@ void Grid::Arrange() {
         static_cast<float>(index % across) + static_cast<float>(missing) * _align.fraction.x;
     const Vec2 corner{block.min.x + column * pitch.x,
                       block.max.y - static_cast<float>(row) * pitch.y - box.y};
-    PlaceItem(*items[index], corner + (box - items[index]->Size()) / 2);
+    PlaceItem(*items[index], corner + (box - SizeOf(*items[index])) / 2);
   }
 }
 
