@@ -219,7 +219,6 @@ const Sprite* SpriteCache::Recall(const DrawItem& item) const {
 }
 
 const Sprite* SpriteCache::Find(const DrawItem& item) {
-  const std::span<Found, kFoundWays> found = FoundFor(item);
   if (const Sprite* sprite = Recall(item)) {
     Use(*sprite);
     return sprite;
@@ -271,6 +270,7 @@ const Sprite* SpriteCache::Find(const DrawItem& item) {
   if (best->sprite->page) best->sprite->page->lastUsed = _frame;
   // What keeps only a part of its artwork depends on where the item is, too.
   if (fits && !best->widening && best->kept.IsEmpty()) {
+    const std::span<Found, kFoundWays> found = FoundFor(item);
     std::shift_right(found.begin(), found.end(), 1);
     found.front() = {item.art, best, _generation, size, item.scale, needed, extra, item.paint.grey};
   }
