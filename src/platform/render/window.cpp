@@ -152,7 +152,9 @@ void Window::Draw(const DrawList& list) {
   counters = renderer.Counters();
   // Nothing more of the frame is shared out.
   FrameWorkers::Rest();
-  if (drawn) _backend->presenter.Present(renderer.Changed(), renderer.ChangedWhole());
+  if (drawn && !_backend->presenter.Present(renderer.Changed(), renderer.ChangedWhole())) {
+    renderer.Invalidate();
+  }
 }
 
 void Window::Prefetch(const DrawList& list) { _backend->renderer.Prefetch(list); }

@@ -12,6 +12,9 @@ constexpr int kEglBufferAge = 0x313D;
 constexpr int kEglDraw = 0x3059;
 constexpr int kEglExtensions = 0x3055;
 
+/// How many swaps at a window's size its buffer takes to have that size.
+constexpr int kSwapsToTakeASize = 2;
+
 template <typename Function>
 Function Find(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
@@ -74,15 +77,27 @@ void Presenter::FindEgl() {
   }
 }
 
-void Presenter::Present(std::span<const SDL_Rect> changed, bool whole) {
+bool Presenter::Present(std::span<const SDL_Rect> changed, bool whole) {
   if (_shownNever) {
     SDL_RenderFlush(_renderer);
-    return;
+    return true;
+  }
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(_renderer, &width, &height);
+  // The copy reads a buffer of the size that the swaps found, and the display refuses a part
+  // beyond it. A buffer only takes a new window size over the first two swaps at it. So the first
+  // two frames, and the first two at a new size, are swapped, and the next one is drawn whole.
+  const bool resized = width != _swappedWidth || height != _swappedHeight;
+  if (_copySubBuffer && (resized || _swapsAtSize < kSwapsToTakeASize)) {
+    SDL_RenderPresent(_renderer);
+    _swapsAtSize = resized ? 1 : _swapsAtSize + 1;
+    _swappedWidth = width;
+    _swappedHeight = height;
+    _age = 0;
+    return false;
   }
   if (_copySubBuffer) {
     SDL_RenderFlush(_renderer);
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
     const SDL_Rect all{0, 0, width, height};
     for (const SDL_Rect& part : whole ? std::span<const SDL_Rect>(&all, 1) : changed) {
       // A part may reach beyond the window, which the copy refuses. The screen counts rows from
@@ -93,7 +108,7 @@ void Presenter::Present(std::span<const SDL_Rect> changed, bool whole) {
                      inside.h);
     }
     _age = 1;
-    return;
+    return true;
   }
   SDL_RenderPresent(_renderer);
   _age = 0;
@@ -105,6 +120,7 @@ void Presenter::Present(std::span<const SDL_Rect> changed, bool whole) {
     int age = 0;
     if (_eglQuerySurface(_display, _surface, kEglBufferAge, &age)) _age = age;
   }
+  return true;
 }
 
 }  // namespace roost

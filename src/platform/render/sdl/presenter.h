@@ -19,8 +19,9 @@ class Presenter {
   int BufferAge() const { return _age; }
 
   /// Shows what has been drawn. When `whole` is false only `changed` differs from the frame before,
-  /// in pixels from the upper left, and a screen that can take a part is given only those.
-  void Present(std::span<const SDL_Rect> changed, bool whole);
+  /// in pixels from the upper left, and a screen that can take a part is given only those. False
+  /// when the screen may not show all of the frame, which must then be drawn again, whole.
+  bool Present(std::span<const SDL_Rect> changed, bool whole);
 
  private:
   using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width,
@@ -44,6 +45,11 @@ class Presenter {
   GlxQueryDrawable _glxQueryDrawable = nullptr;
   EglQuerySurface _eglQuerySurface = nullptr;
   int _age = 0;
+  /// The size of the frame that was swapped last, in pixels, and how many frames of that size were
+  /// swapped: the copy is only given frames of a size that the buffer has taken.
+  int _swappedWidth = 0;
+  int _swappedHeight = 0;
+  int _swapsAtSize = 0;
 };
 
 }  // namespace roost
