@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "data/player/player_data.h"
 #include "economy/quiet_home.h"
 #include "online/backend/play_fab_manager.h"
@@ -84,6 +86,36 @@ TEST_F(SocialLogin, TheSecondGameChoosesBetweenItsProgressAndTheFirstOnes) {
     const CloudData kept =
         AccountStore(temp.File("backend.db")).Data(PlayFabManager::Instance().myID);
     EXPECT_EQ(kept.at(Const::KEY_LEVEL), "22");
+  }));
+}
+
+TEST_F(SocialLogin, AfterALogOutTheNextAccountWithProgressIsAskedAbout) {
+  for (const auto& [folder, name, level] :
+       {std::tuple{"robin", "Robin", 30}, {"wren", "Wren", 40}}) {
+    ASSERT_TRUE(InOwnRun([&] {
+      Driver other = Game(folder);
+      Arrive(other, level, 900);
+      LogInAs(other, name);
+    }));
+  }
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver game = Game("device");
+    Arrive(game, 22, 100);
+    LogInAs(game, "Robin");
+    ASSERT_TRUE(
+        Play(game,
+             "until button PopupAcount.DontAcceptGetData\n"
+             " press PopupAcount.DontAcceptGetData\n wait 2\n"
+             " press HomeManager.OnCLickSetting\n until button PopupSetting.OnClickUseProfile\n"
+             " press PopupSetting.OnClickUseProfile\n until button PopupInfor.OnClickLogOut\n"
+             " press PopupInfor.OnClickLogOut\n wait 3\n press PopupSetting.Close\n wait 1"));
+    EXPECT_FALSE(FacebookLoginManager::isLogin);
+    // Another account: the device's progress must not replace its own unasked.
+    LogInAs(game, "Wren");
+    ASSERT_TRUE(Play(game, "until button PopupAcount.DontAcceptGetData"));
+    const CloudData online =
+        AccountStore(temp.File("backend.db")).Data(PlayFabManager::Instance().myID);
+    EXPECT_EQ(online.at(Const::KEY_LEVEL), "40");
   }));
 }
 

@@ -132,6 +132,9 @@ void FacebookLoginManager::LogOut() {
   const bool social = isLogin || Social::IsLoggedIn();
   Social::LogOut();
   isLogin = false;
+  // The next login may be to another account, whose progress the device's must not replace
+  // unasked.
+  _isLoginFaceFirst = false;
   if (!social) return;
   PlayFabManager& client = PlayFabManager::Instance();
   client.ForgetLogin();
