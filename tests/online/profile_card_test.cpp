@@ -64,6 +64,18 @@ TEST_F(ProfileCard, SavesANameAvatarAndFrameThatOtherPlayersThenSee) {
                    " until popup Popup_Profile"));
 }
 
+TEST_F(ProfileCard, AFrameEarnedWithThePassCanBeWornAtOnce) {
+  ReachQuietHome(game, 45);
+  ProfilePlayerManager::Instance().SetGoldenPass(true);
+  // The pass's frame is the seventh, past the level at which a common one would open.
+  ASSERT_TRUE(Play(game,
+                   "press HomeManager.OnClickProfilePlayer\n until popup Popup_EditProfile\n"
+                   " press Popup_EditProfile.OnClickTabButton 1\n wait 0.2\n"
+                   " press Profile_ChosseBtn.OnClick 6\n"
+                   " press Popup_EditProfile.OnClickSaveProfileBtn\n until popup Popup_Profile"));
+  EXPECT_EQ(Profile().frame, "Frame07");
+}
+
 TEST_F(ProfileCard, RefusesANameThatBreaksTheRulesOrThatAnotherPlayerHolds) {
   OpenEditor();
   const std::string before = Profile().playerName;

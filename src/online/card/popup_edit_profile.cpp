@@ -30,13 +30,14 @@ constexpr char kFirstTheme[] = "Theme1";
 /// The frames that every player has; those beyond come with the special frames' table.
 constexpr int kCommonFrames = 6;
 
-/// What a choice at position i needs, by tab. The first positions keep the template's level.
+/// What a choice at position i needs, by tab. The first positions keep the template's level. A
+/// frame beyond the common ones is earned, and can be worn from the moment it is.
 int LevelOf(Profile_SettingType type, int i) {
   switch (type) {
     case Profile_SettingType::Avatar:
       return i < 3 ? 0 : i < 5 ? 3 : i < 7 ? 8 : i < 9 ? 28 : 88;
     case Profile_SettingType::Frame:
-      return 20 * i;
+      return i < kCommonFrames ? 20 * i : 0;
     case Profile_SettingType::Theme:
       return 30 * i;
   }
