@@ -64,8 +64,14 @@ void RatingBullSeye::InitBullSeyes(const RankBullSeye& rank) {
   _chestObj->SetActive(rank.Rating >= 1 && rank.Rating <= kLastPlaceWithChest);
   if (rank.Rating < 1) _ratingText->SetText(GameLanguage::Get("txt_rank"));
   if (rank.Score <= 0) {
+    // No score holds no place yet: the word stands alone, not on a medal, in the place's colour.
     _scoreText->SetText("0");
     _ratingText->SetText(GameLanguage::Get("txt_rank"));
+    _iconRating_Image->SetActive(false);
+    if (!isCheckTextPlace) {
+      _ratingText->color = _placeColor;
+      _ratingText->style.outline = 0;
+    }
   } else {
     _scoreText->SetText(Format("{0}", rank.Score));
   }
