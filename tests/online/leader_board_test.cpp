@@ -82,8 +82,12 @@ TEST_F(LeaderBoard, RanksEverybodyOnThePodiumAndInTheList) {
   EXPECT_THAT(Texts(), HasSubstr("Coming soon!"));
   EXPECT_EQ(PopupLeaderBoard::Instance().ShownTab(), Leaderboards::kWeekly);
 
-  // A row opens its player's card, with their total level and nothing to edit.
-  ASSERT_TRUE(Play(game, "press Rating.OnClickViewProfile\n until popup Popup_Profile\n wait 1"));
+  // A place on the podium opens its player's card, as a row does: the podium's three come first.
+  ASSERT_TRUE(Play(game, "press Rating.OnClickViewProfile 0\n until popup Popup_Profile\n wait 1"));
+  EXPECT_THAT(Texts(), HasSubstr("Bird1"));
+  ASSERT_TRUE(Play(game, "press Popup_Profile.Close\n wait 1"));
+  // A row's card has the player's total level and nothing to edit.
+  ASSERT_TRUE(Play(game, "press Rating.OnClickViewProfile 3\n until popup Popup_Profile\n wait 1"));
   const Json state = game.Execute("state");
   EXPECT_THAT(state["texts"].ToString(), HasSubstr("Bird4"));
   EXPECT_THAT(state["texts"].ToString(), HasSubstr("Level 20"));
