@@ -228,6 +228,22 @@ TEST_F(BirdRaceEnd, APlaceThatWasNeverFoundEndsTheRaceWithoutAChest) {
                    " until popup PopupPlayBullSeye"));
 }
 
+// A race just begun has nobody on its board: the board opens with the player alone, rather than
+// being taken for one that could not be reached.
+TEST(BirdRaceBoard, OpensBeforeAnybodyHasScored) {
+  TempFolder temp;
+  Driver game{{.backend = temp.File("backend.db")}};
+  ASSERT_TRUE(Play(game, R"(pref save_tutorial {"isUnlockBirdRace":true})"));
+  ASSERT_TRUE(Play(game,
+                   R"(pref bird_race {"isShowPopup":false,"isCheckClickPlay":true,)"
+                   R"("_endTime":"2025-03-10T00:00:00","_startTime":"2025-03-03T00:00:00"})"));
+  ReachQuietHome(game, 20);
+  ASSERT_TRUE(Play(game,
+                   "press IconBirdRace.OnClick\n until popup PopupBullSeye\n wait 4\n"
+                   " expect text More players will show here"));
+  EXPECT_THAT(game.Execute("state")["popups"].ToString(), testing::HasSubstr("PopupBullSeye"));
+}
+
 // The icon is made with the home screen, and a new race may start long after: the announcement
 // starts one, and so does opening the last one's chest. Its countdown then takes the place of the
 // word for the end.

@@ -71,14 +71,15 @@ Steps PopupBullSeye::Load() {
   for (int tries = kLoadTries; !board.isDataComplete() && tries > 0; --tries) {
     co_await Seconds(kLoadWait);
   }
-  if (board.isDataComplete()) {
+  // The backend starts a new board on Monday, so an ended race may find its board empty; its
+  // chest is owed all the same, at the place that was last seen.
+  const bool ended = DataBirdRaceManager::UserDataBirdRace.GetCheckEnd();
+  if (board.isDataComplete() && !(ended && board.customDataPlayFab.empty())) {
     _canShowRanking = true;
     Build();
     co_return;
   }
-  // The backend starts a new board on Monday, so an ended race may find its board empty; its
-  // chest is owed all the same, at the place that was last seen.
-  if (DataBirdRaceManager::UserDataBirdRace.GetCheckEnd()) {
+  if (ended) {
     Hide([] { PopupBullEnd::Instance().Show(); });
     co_return;
   }

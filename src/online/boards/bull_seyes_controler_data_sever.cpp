@@ -42,6 +42,7 @@ void BullSeyesControlerDataSever::SendDataBullSeye(int score) {
 void BullSeyesControlerDataSever::LoadDataBullSeyes() {
   if (!PlayFabManager::CanSend()) return;
   DeleteBullSeye();
+  _topRowsCame = false;
   GetPlayerDataLeadrBoard();
   GetDataBullSeyes();
 }
@@ -74,6 +75,7 @@ void BullSeyesControlerDataSever::TakeTopRows(const std::vector<BoardEntry>& ent
                                  UserDataProfile::DateText(entry.profile.created)});
   }
   Log::Info("Get Leader Board");
+  _topRowsCame = true;
   isLoadDataLeaderBoard = false;
 }
 

@@ -43,13 +43,16 @@ class BullSeyesControlerDataSever : public SingletonComponent<BullSeyesControler
   /// Empties the board and asks for it again.
   void LoadDataBullSeyes();
   void DeleteBullSeye() { customDataPlayFab.clear(); }
-  bool isDataComplete() const { return !customDataPlayFab.empty(); }
+  /// True once the board has come, even empty: nobody has scored yet in a race just begun.
+  bool isDataComplete() const { return _topRowsCame || !customDataPlayFab.empty(); }
 
   /// Gives the profile of a row's player, or nothing on an error.
   static void LoadDataProfile(const CustomDataPlayerPlayFab& row,
                               const std::function<void(std::optional<UserDataProfile>)>& callback);
 
  private:
+  bool _topRowsCame = false;
+
   void GetPlayerDataLeadrBoard();
   void GetDataBullSeyes();
   void TakeOwnRow(const BoardEntry& own);
