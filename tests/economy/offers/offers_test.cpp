@@ -127,8 +127,11 @@ TEST(AutoOffer, TheWelcomeGiftComesOnceAtLevelTwelve) {
   Driver game;
   ArriveHome(game, 12);
   const Wallet before = Wallet::Now();
-  ASSERT_TRUE(
-      Play(game, "until button PopupGiftAway.GetFree\n press PopupGiftAway.GetFree\n wait 6"));
+  ASSERT_TRUE(Play(game, "until button PopupGiftAway.GetFree"));
+  EXPECT_THAT(game.Execute("state")["buttons"].ToString(),
+              testing::Not(testing::HasSubstr("PopupGiftAway.UseTicket")))
+      << "a ticket for what is free";
+  ASSERT_TRUE(Play(game, "press PopupGiftAway.GetFree\n wait 6"));
   EXPECT_EQ(before.Gain(), (Wallet{.hints = 1, .undos = 3}));
   EXPECT_FALSE(PopupGiftAway::IsOpen());
 }

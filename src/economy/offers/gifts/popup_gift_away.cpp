@@ -62,7 +62,8 @@ void PopupGiftAway::ShowButtons(bool useFree) {
   _buttonClaim->SetActive(!useFree && !isUsedAtOnce);
   _buttonUse->SetActive(isUsedAtOnce);
   _buttonFree->SetActive(useFree);
-  _buttonAdTicket->SetActive(!IsVideoOnly());
+  // A ticket would pay for what is free.
+  _buttonAdTicket->SetActive(!useFree && !IsVideoOnly());
 }
 
 void PopupGiftAway::OnHide(Action callback) {
