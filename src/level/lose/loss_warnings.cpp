@@ -4,6 +4,7 @@
 #include "data/hub/data_manager.h"
 #include "data/player/player_data.h"
 #include "economy/balances/live.h"
+#include "events/counters/counter_progress.h"
 #include "events/counters/lucky_wheel_data_manager.h"
 #include "level/board/game_manager.h"
 #include "level/win/event_bird_rewards.h"
@@ -82,7 +83,7 @@ void LossWarnings::ListEventBirds() {
 void LossWarnings::ListWinStreak() {
   const int target = LuckyWheelDataManager::GetTarget();
   const int streak = SaturatingAdd(GameManager::Instance().TempLuckyWheelAmount, 1);
-  _textWinStreakFrom->SetText(Format("<color=green>{0}</color>/{1}", streak, target));
+  _textWinStreakFrom->SetText(CountText("<color=green>{0}</color>/{1}", streak, target));
   _textWinStreakTo->SetText(Format("0/{0}", target));
 }
 

@@ -1,10 +1,15 @@
 #include "level/lose/popup_continue.h"
 
+#include <limits>
+#include <string>
+
 #include "data/hub/data_manager.h"
 #include "data/player/player_data.h"
 #include "economy/balances/live.h"
+#include "events/counters/lucky_wheel_data_manager.h"
 #include "level/board/game_manager.h"
 #include "level/lose/popup_retry_confirm.h"
+#include "platform/core/format.h"
 #include "support/play.h"
 
 namespace roost {
@@ -108,19 +113,24 @@ TEST_F(ContinueTest, ARetryNeedsALifeUnlessLivesAreInfinite) {
   EXPECT_EQ(PlayerData::TotalAttempt.Get(), 2);
 }
 
-TEST(ContinueWarnings, AStreakAtTheStoredLimitIsShownWithoutOverflowing) {
-  Driver game;
-  ASSERT_TRUE(Play(game, R"(
-    pref KEY_EVENT_LUCKY_WHEEL_CURRENT_AMOUNT 2147483647
-    level 31
-    until button PopupLevelTarget.Close
-    press PopupLevelTarget.Close
-    until board
-    press GameManager.Home
-    until button PopupContinue.Home
-    press PopupContinue.Home
-    press PopupContinue.Home
-    expect text 2147483647/)"));
+TEST(ContinueWarnings, AStreakPastTheWheelsTargetReadsAsFullUpToTheStoredLimit) {
+  for (const int streak : {26, std::numeric_limits<int>::max()})
+    ASSERT_TRUE(InOwnRun([streak] {
+      Driver game;
+      ASSERT_TRUE(Play(game, Format(R"(
+      pref KEY_EVENT_LUCKY_WHEEL_CURRENT_AMOUNT {0}
+      level 31
+      until button PopupLevelTarget.Close
+      press PopupLevelTarget.Close
+      until board
+      press GameManager.Home
+      until button PopupContinue.Home
+      press PopupContinue.Home
+      press PopupContinue.Home)",
+                                    streak)));
+      const std::string full = Format("{0}/{0}", LuckyWheelDataManager::GetTarget());
+      EXPECT_TRUE(Play(game, "expect text " + full)) << streak;
+    }));
 }
 
 }  // namespace
