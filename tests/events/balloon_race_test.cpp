@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "data/hub/data_manager.h"
+#include "economy/rewards/reward_gain.h"
 #include "events/balloon_race/data_balloon_race_manager.h"
 #include "events/balloon_race/dog_ballon_ctrol.h"
 #include "events/balloon_race/just_claim_reward.h"
@@ -78,6 +79,21 @@ TEST(BalloonRaceRules, ALossLandsPendingWinsFirstAndIsFreeOnAMilestoneOrAtTheTop
     EXPECT_EQ(test.race.TotalDieWinstreak, test.counter) << test.name;
     EXPECT_EQ(test.race.TempValueWinStreak, 0) << test.name;
   }
+}
+
+// The balloon that a loss costs is queued for the home icon as a reward of -1, and is owed like
+// any other: it must not be read as a damaged record.
+TEST(BalloonRaceLoss, IsQueuedForTheHomeIconWhereOtherNegativeRewardsAreDropped) {
+  const RewardQueue<EventReward>& queue = RewardGain::EventRewardGainQueue;
+  queue.Assign({});
+  queue.push_back({REWARDEVENT::Golden_Pass, -5});
+  queue.push_back({REWARDEVENT::Baloon_Race, -1});
+  queue.push_back({REWARDEVENT::Baloon_Race, -7});
+  const std::vector<EventReward> kept = queue.Items();
+  ASSERT_EQ(kept.size(), 1U);
+  EXPECT_EQ(kept.front().type, REWARDEVENT::Baloon_Race);
+  EXPECT_EQ(kept.front().value, -1);
+  queue.Assign({});
 }
 
 TEST(BalloonRaceRules, AWinAfterTheLastBalloonRestartsFromTheMilestoneAndAnEndedRaceIgnoresAll) {

@@ -36,6 +36,15 @@ struct StoredEventReward {
   EventReward Get() const { return {static_cast<REWARDEVENT>(type), value}; }
 };
 
+/// No level reward is negative. An event reward is only as the balloon race's loss, the balloon
+/// that its home icon shows floating away.
+bool IsDamaged(const StoredLevelReward& stored) { return stored.value < 0; }
+bool IsDamaged(const StoredEventReward& stored) {
+  const bool balloonLost =
+      stored.type == static_cast<int>(REWARDEVENT::Baloon_Race) && stored.value == -1;
+  return stored.value < 0 && !balloonLost;
+}
+
 template <class Reward>
 using Stored =
     std::conditional_t<std::is_same_v<Reward, Debt>, StoredLevelReward, StoredEventReward>;
@@ -53,8 +62,7 @@ std::vector<Reward> RewardQueue<Reward>::Items() const {
   std::vector<Reward> items;
   for (const auto& stored :
        LoadRecord<StoredList<Reward>>(_key).value_or(StoredList<Reward>{}).rewards) {
-    // No producer queues a loss, so such a record was damaged.
-    if (stored.value < 0) {
+    if (IsDamaged(stored)) {
       Log::Error(Format("A reward of {0} in \"{1}\" is dropped", stored.value, _key));
       continue;
     }
