@@ -10,6 +10,7 @@
 #include "economy/balances/owed_rewards.h"
 #include "economy/rewards/free_coins/popup_coin_reward.h"
 #include "economy/rewards/reward_gain.h"
+#include "events/counters/counter_progress.h"
 #include "events/counters/event_save_bird_data_manager.h"
 #include "events/daily_service.h"
 #include "events/save_bird/popup_event_open_chest.h"
@@ -17,7 +18,9 @@
 #include "framework/helpers/function_common.h"
 #include "platform/core/format.h"
 #include "platform/engine.h"
+#include "platform/scene/screens.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/label.h"
 #include "support/kill_points.h"
 #include "support/play.h"
 #include "support/temp_folder.h"
@@ -183,6 +186,18 @@ TEST(SaveBirdWidget, ShowsFromLevelTenAndOpensFromLevelFifteen) {
     })) << "level "
         << level;
   }
+}
+
+TEST(SaveBirdWidget, CountsItsTimeLeftDownWhileTheHomeScreenStays) {
+  Driver game;
+  Arrive(16, 20);
+  ASSERT_TRUE(Play(game, "until screen Home\n wait 3"));
+  const auto timeLeft = [] { return Screens::Main()->Find("saveBirdTime")->Get<Label>()->Text(); };
+  const std::string before = timeLeft();
+  ASSERT_TRUE(Play(game, "clock 3600\n wait 2"));
+  EXPECT_NE(timeLeft(), before);
+  EXPECT_THAT(timeLeft(), testing::HasSubstr(TimeLeftText(
+                              FunctionCommon::EndOfDay(DateTime::Now()) - DateTime::Now())));
 }
 
 TEST(SaveBirdLevel, ASecondAttemptShowsNoBannerAndSavesNoBirds) {

@@ -10,6 +10,8 @@ namespace roost {
 namespace {
 
 constexpr float kGainTime = 0.5F;
+/// How often the time left is written again; it shows minutes at the finest.
+constexpr float kTimeStep = 1;
 
 }  // namespace
 
@@ -41,13 +43,27 @@ void CounterIcon::AnimateGain() {
 void CounterIcon::WriteTexts(bool withPendingGain) {
   const CounterProgress progress = Progress();
   if (progress.claimed) {
-    _textProgress->SetText(GameLanguage::Get("txt_reset_in") + " " + GetTimeUp());
     _textTimeUp->SetText(GameLanguage::Get("txt_claimed"));
-    return;
+  } else {
+    const int shown = SaturatingSubtract(progress.current, withPendingGain ? progress.pending : 0);
+    _textProgress->SetText(CountText(_countFormat, shown, progress.target));
   }
-  const int shown = SaturatingSubtract(progress.current, withPendingGain ? progress.pending : 0);
-  _textProgress->SetText(CountText(_countFormat, shown, progress.target));
-  _textTimeUp->SetText("<sprite=12> " + GetTimeUp());
+  WriteTimeLeft();
+}
+
+void CounterIcon::WriteTimeLeft() {
+  const bool claimed = Progress().claimed;
+  Label& label = claimed ? *_textProgress : *_textTimeUp;
+  const std::string text = claimed ? GameLanguage::Get("txt_reset_in") + " " + GetTimeUp()
+                                   : "<sprite=12> " + GetTimeUp();
+  if (label.Text() != text) label.SetText(text);
+}
+
+Steps CounterIcon::CountTimeLeftDown() {
+  while (true) {
+    co_await Seconds(kTimeStep);
+    WriteTimeLeft();
+  }
 }
 
 }  // namespace roost

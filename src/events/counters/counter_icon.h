@@ -28,9 +28,17 @@ class CounterIcon : public Component {
   void WriteTexts(bool withPendingGain);
 
   void BindBase(Binder& bind) override;
-  void OnFirstActive() override { Redraw(); }
+  void OnFirstActive() override {
+    Redraw();
+    KeepTimeLeft();
+  }
+  /// Counts the time left down from now on, as the other events' icons do.
+  void KeepTimeLeft() { Run(CountTimeLeftDown()); }
 
  private:
+  void WriteTimeLeft();
+  Steps CountTimeLeftDown();
+
   Ref<Slider> _progress;
   Ref<Label> _textProgress;
   Ref<Label> _textTimeUp;

@@ -23,7 +23,10 @@ class EventSaveBird : public CounterIcon {
  private:
   void Bind(Binder& bind) override;
   void OnCreate() override;
-  void OnFirstActive() override { OnStart(); }
+  void OnFirstActive() override {
+    OnStart();
+    KeepTimeLeft();
+  }
 
   CounterProgress Progress() const override;
   DateTime CycleEnd() const override;
