@@ -45,7 +45,9 @@ TEST(TextLayout, AnOutlineStaysInsideTheBox) {
 }
 
 TEST(TextLayout, JapaneseShrinksRatherThanCutAPhrase) {
-  for (const std::string_view phrase : {"オンライン保存", "もとにもどそう。"}) {
+  // Kanji after kana that is no particle belongs to the word: "お得", "受け取る", "もう一度".
+  for (const std::string_view phrase :
+       {"オンライン保存", "もとにもどそう。", "X2お得", "受け取る", "もう一度"}) {
     const Vec2 natural = LayOut(phrase, {}, "ja").size;
     const TextLayout fitted = LayOut(phrase, {natural.x * 0.7F, natural.y * 3}, "ja");
     EXPECT_LT(fitted.fontSize, 48) << phrase;

@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <string_view>
+
 #include "platform/core/parse.h"
 #include "platform/render/text/glyph.h"
 
@@ -74,18 +76,26 @@ bool EndsPhrase(gunichar c) {
          type == G_UNICODE_OTHER_PUNCTUATION;
 }
 
+/// Whether `c` is a particle, after which kanji begins a new phrase. Hiragana before kanji is
+/// often part of the word: "お得", "もう一度", "受け取る", "とまり木".
+bool IsParticle(gunichar c) {
+  static constexpr std::u32string_view kParticles = U"はがをにでとのもへやかねよな";
+  return kParticles.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+}
+
 /// Whether a Japanese line may break between `before` and `after`. Pango would break between any
 /// two characters, cutting "保存" or "もどそう" in two. A phrase is a word with the particles and
-/// endings that follow it in kana, so a new one begins where kanji, katakana or a number follows
-/// hiragana, and after punctuation.
+/// endings that follow it in kana, so a new one begins where katakana or a number follows
+/// hiragana, where kanji follows a particle, and after punctuation.
 bool StartsJapanesePhrase(gunichar before, gunichar after) {
   if (g_unichar_isspace(before) || g_unichar_isspace(after)) return true;
   if (IsOpening(after)) return true;
   if (EndsPhrase(before) && !EndsPhrase(after)) return true;
   if (g_unichar_get_script(before) != G_UNICODE_SCRIPT_HIRAGANA) return false;
   const GUnicodeScript next = g_unichar_get_script(after);
-  return next == G_UNICODE_SCRIPT_HAN || next == G_UNICODE_SCRIPT_KATAKANA ||
-         next == G_UNICODE_SCRIPT_LATIN || g_unichar_isdigit(after);
+  if (next == G_UNICODE_SCRIPT_HAN) return IsParticle(before);
+  return next == G_UNICODE_SCRIPT_KATAKANA || next == G_UNICODE_SCRIPT_LATIN ||
+         g_unichar_isdigit(after);
 }
 
 void KeepJapanesePhrasesWhole(PangoAttrList* list, std::string_view text) {
