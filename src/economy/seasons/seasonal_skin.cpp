@@ -3,6 +3,7 @@
 #include "data/config/const.h"
 #include "framework/action_event.h"
 #include "home/collection/bird_skin_manager.h"
+#include "home/collection/popup_profile.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 
@@ -27,6 +28,10 @@ bool Dress(int bird, const std::string& skinName) {
   ActionEvent::OnUpdateAchiviement(Const::Fashionista, 1);
   ActionEvent::OnShowSkin();
   ActionEvent::OnUnlockNewSkin();
+  // The bird's page, if it is open, wears the skin at once, as after any purchase on it.
+  if (PopupProfile* profile = PopupProfile::Find()) {
+    profile->OnSkinGiven(bird, static_cast<int>(kIndex));
+  }
   return true;
 }
 

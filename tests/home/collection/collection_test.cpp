@@ -159,6 +159,25 @@ TEST(SkinShelf, PreviewsTheLastSkinAgainWhenTheBirdIsReopened) {
   EXPECT_EQ(PopupProfile::Instance().skinNameCurrent, "Pirate Billy");
 }
 
+TEST(SkinShelf, WearsASeasonalSkinBoughtWithCandyAtOnce) {
+  Driver game({.now = "2023-12-20T10:00:00"});
+  PlayerData::CandyChristMas.Set(100);
+  ASSERT_TRUE(OpenCollection(game));
+  ASSERT_TRUE(OpenBird(game, 0));
+  ASSERT_TRUE(Play(game,
+                   "press ProfileBirdManager.OnClickChangeTab 1\n"
+                   " until button PopupTutTabSkinUnique.Close\n press PopupTutTabSkinUnique.Close\n"
+                   " wait 1\n press ProfileBirdManager.ShowPopupUnlock 1\n"
+                   " until button PopupSantaVictorPack.OnBuySantaVictor\n"
+                   " press PopupSantaVictorPack.OnBuySantaVictor\n wait 2"));
+  EXPECT_EQ(PlayerData::CandyChristMas.Get(), 0);
+  EXPECT_TRUE(Skin(0, 5).isBought && Skin(0, 5).isApply);
+  EXPECT_EQ(PopupProfile::Instance().skinNameCurrent, "Santa Victor");
+  EXPECT_FALSE(Play(game, "press ProfileBirdManager.ShowPopupUnlock 1"))
+      << "the bought skin still offers its buy button";
+  EXPECT_TRUE(Play(game, "until button ProfileBirdManager.Unequid"));
+}
+
 TEST(SkinShelf, HintsAtTheUniqueTabTheFirstTimeItIsChosen) {
   Driver game;
   ASSERT_TRUE(OpenCollection(game));
