@@ -45,6 +45,19 @@ TEST_F(BirdRace, AFirstStartEndsNextMondayAndWinsClimbTheLadderThroughARestart) 
   EXPECT_EQ(Race()._endTime, DateTime(2025, 3, 10));
 }
 
+// The warnings on leaving a level promise what the next win scores; the win popup and the home
+// icon show what the step the race stands on scores.
+TEST(BirdRaceLadder, TheNextWinScoresTheStepItClimbsTo) {
+  const std::pair<int, std::pair<int, int>> cases[] = {{0, {1, 1}}, {1, {1, 2}},  {2, {2, 4}},
+                                                       {3, {4, 6}}, {4, {6, 10}}, {5, {10, 10}}};
+  for (const auto& [step, scores] : cases) {
+    DataBirdRaceManager::UserDataBirdRace.ProcessSeyes = step;
+    EXPECT_EQ(DataBirdRaceManager::GetCurrentStreak(), scores.first) << step;
+    EXPECT_EQ(DataBirdRaceManager::GetNextStreak(), scores.second) << step;
+  }
+  DataBirdRaceManager::UserDataBirdRace = {};
+}
+
 TEST(BirdRaceClock, EndsAtTheNextMondaysMidnightAndNeverToday) {
   struct Case {
     DateTime now;

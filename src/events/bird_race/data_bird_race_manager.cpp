@@ -6,6 +6,7 @@
 #include "data/config/const.h"
 #include "framework/action_event.h"
 #include "online/backend/play_fab_manager.h"
+#include "platform/core/numbers.h"
 #include "platform/layout/binder.h"
 #include "platform/outside/backend/backend.h"
 #include "platform/storage/prefs.h"
@@ -21,6 +22,12 @@ template <class Change>
 void Apply(Change change) {
   change(DataBirdRaceManager::UserDataBirdRace);
   DataBirdRaceManager::Save();
+}
+
+/// What a win scores at `step` of the ladder, from 1; beyond its ends, at the nearest.
+int StreakAt(int step) {
+  const auto& ladder = DataBirdRaceManager::_streak;
+  return ladder[std::clamp(step, 1, static_cast<int>(std::size(ladder))) - 1];
 }
 
 }  // namespace
@@ -77,10 +84,10 @@ void DataBirdRaceManager::Init() {
   Save();
 }
 
-int DataBirdRaceManager::GetCurrentStreak() {
-  const int step =
-      std::clamp(UserDataBirdRace.ProcessSeyes, 1, static_cast<int>(std::size(_streak)));
-  return _streak[step - 1];
+int DataBirdRaceManager::GetCurrentStreak() { return StreakAt(UserDataBirdRace.ProcessSeyes); }
+
+int DataBirdRaceManager::GetNextStreak() {
+  return StreakAt(SaturatingAdd(UserDataBirdRace.ProcessSeyes, 1));
 }
 
 void DataBirdRaceManager::FirstTryBirdRace(int value) {

@@ -40,8 +40,10 @@ class DataBirdRaceManager : public Component {
 
   static inline roost::UserDataBirdRace UserDataBirdRace;
 
-  /// What the next race win scores.
+  /// What a race win scores at the step that the race stands on: what the last one scored.
   static int GetCurrentStreak();
+  /// What the next race win scores, at the step that it climbs to.
+  static int GetNextStreak();
   static void FirstTryBirdRace(int value);
   static void Save();
   /// A fresh race, ending next Monday.

@@ -44,7 +44,7 @@ void PopupQuitLevelBirdRace::Show(bool isCheckReplay) {
   _isCheckReplay = isCheckReplay;
   _describe->SetText(GameLanguage::Get("txt_event_br_warn2"));
   _button->SetText(GameLanguage::Get(isCheckReplay ? "txt_try_again" : "txt_quit"));
-  _scores->SetText(Format("{0}", DataBirdRaceManager::GetCurrentStreak()));
+  _scores->SetText(Format("{0}", DataBirdRaceManager::GetNextStreak()));
   ActionEvent::OnMoveBalance(0);
   BasePopup::Show();
 }
