@@ -11,6 +11,7 @@
 #include "events/tasks/quest_manager.h"
 #include "framework/action_event.h"
 #include "framework/toasts/noti.h"
+#include "platform/core/format.h"
 #include "support/play.h"
 
 namespace roost {
@@ -104,6 +105,17 @@ TEST_F(QuestBook, AnAchievementTierRaisesItsTargetAndTheRowAsksForMore) {
   EXPECT_FALSE(after.IsRecived);
   EXPECT_EQ(Coins() - coins, Pay());
   EXPECT_FALSE(Play(game, "press AchievementItem.OnClickClaim"));
+}
+
+TEST_F(QuestBook, ARowPastItsTargetReadsAsFull) {
+  ASSERT_TRUE(Play(game, kSettleHome));
+  const Achiviement& login = *AchiviementManager::userDataAchiviement.GetAchiviement(Const::Login);
+  ActionEvent::OnUpdateAchiviement(Const::Login, 3 * login.Base);
+  ASSERT_TRUE(
+      Play(game, std::string(kOpenBook) + "\n press PopupQuest.OnClickChangeTab 1\n wait 2"));
+  const std::string full = Format("{0}/{0}", login.Base);
+  EXPECT_TRUE(Play(game, "expect text " + full));
+  EXPECT_FALSE(Play(game, Format("expect text {0}/{1}", login.ProcessMin, login.Base)));
 }
 
 TEST_F(QuestBook, OneBannerShowsTiersReachedTogetherAndLeavingTheLevelFreesIt) {

@@ -1,5 +1,6 @@
 #include "events/quest_book/quest_icon.h"
 
+#include "events/counters/counter_progress.h"
 #include "platform/core/format.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/image.h"
@@ -25,7 +26,7 @@ void QuestIcon::Bind(Binder& bind) {
 
 void QuestIcon::SetMax(int max) {
   _max = max;
-  t_process->SetText(Format("{0}/{1}", _min, _max));
+  t_process->SetText(CountText("{0}/{1}", _min, _max));
   i_fill->SetValue(_max > 0 ? static_cast<float>(_min) / static_cast<float>(_max) : 0);
 }
 
