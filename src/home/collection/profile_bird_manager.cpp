@@ -168,6 +168,10 @@ void ProfileBirdManager::Unequid(BirdSkin& skin, int index) {
   profile.SetBirdItem(index, plain);
   BirdSkinManager::SetSkin(index, plain);
   profile.skinNameCurrent.clear();
+  // The plain bird goes by its own name again.
+  if (!profile.birdSkin.empty() && profile.birdSkin.front()) {
+    profile.ShowSkinBird(plain, profile.birdSkin.front()->ShownName());
+  }
   profile.SnapRect().SetPagerSkin();
 }
 

@@ -6,6 +6,7 @@
 #include "data/player/player_data.h"
 #include "economy/balances/owed_rewards.h"
 #include "framework/popups/popup_manager.h"
+#include "home/collection/bird_skin.h"
 #include "home/collection/bird_skin_manager.h"
 #include "home/collection/popup_bird_skin_manager.h"
 #include "home/collection/popup_profile.h"
@@ -132,6 +133,9 @@ TEST(SkinShelf, MovesTheWornMarkAndTakesItOffAgain) {
   EXPECT_EQ(BirdSkinManager::GetSkinName(1, true, false), kDefaultSkin);
   EXPECT_TRUE(Skin(1, 0).isApply);
   EXPECT_EQ(WornSkins(1), 1);
+  EXPECT_EQ(PopupProfile::Instance().skinNameCurrent,
+            PopupProfile::Instance().birdSkin.front()->ShownName())
+      << "the page still names the skin taken off";
 }
 
 TEST(SkinShelf, ShowsOnlyTheSkinsThatTheTableNames) {
