@@ -122,17 +122,18 @@ std::string Gift::Text() const {
           goods.hints, goods.undos, goods.coins);
     case PackWelcome:
       return Format(
-          "<size=88><sprite=16></size>{0}m <size=88><sprite=14></size> X{1} "
+          "<size=88><sprite=16></size>{0} <size=88><sprite=14></size> X{1} "
           "<size=88><sprite=13></size> X{2}",
-          goods.infiniteMinutes, goods.hints, goods.undos);
+          GameLanguage::Get("txt_pack_minutes", goods.infiniteMinutes), goods.hints, goods.undos);
     case PackWelcomeBack:
       return Format(
-          "<size=88><sprite=16></size><size=68>{0}m</size> "
+          "<size=88><sprite=16></size><size=68>{0}</size> "
           "<size=88><sprite=14></size><size=68>X{1}</size> "
           "<size=88><sprite=13></size><size=68>X{2}</size><br>"
           "<size=88><sprite=0></size><size=68>X{3}</size> "
           "<size=88><sprite=10></size><size=68>X{4}</size>",
-          goods.infiniteMinutes, goods.hints, goods.undos, goods.coins, goods.tickets);
+          GameLanguage::Get("txt_pack_minutes", goods.infiniteMinutes), goods.hints, goods.undos,
+          goods.coins, goods.tickets);
   }
   return "";
 }

@@ -1,5 +1,6 @@
 #include "economy/rewards/icons/live_reward_controller.h"
 
+#include "data/language/game_language.h"
 #include "platform/core/format.h"
 #include "platform/layout/binder.h"
 
@@ -19,7 +20,9 @@ void LiveRewardController::UpdateType(LiveType type, int value) {
   _liveTime->SetActive(type == LiveType::Time);
   _liveInfinite->SetActive(type == LiveType::Infinite);
   _textNumber->SetActive(type != LiveType::Infinite);
-  _textNumber->SetText(Format(type == LiveType::Time ? "<sprite=12>{0}m" : "+{0}", value));
+  _textNumber->SetText(type == LiveType::Time
+                           ? "<sprite=12>" + GameLanguage::Get("txt_pack_minutes", value)
+                           : Format("+{0}", value));
 }
 
 }  // namespace roost
