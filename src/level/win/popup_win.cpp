@@ -189,7 +189,8 @@ void PopupWin::OnRewardReceived(int rate) {
   Close(rate == kPlainRate ? GoHomeOrOfferSkin : GoHomeOrGreetBird);
 }
 
-void PopupWin::NextLevel() { Close(GoHomeOrOfferSkin); }
+// Next pays what the popup shows, as Home does.
+void PopupWin::NextLevel() { HomePays() ? OnRewardReceived(kPlainRate) : Close(GoHomeOrOfferSkin); }
 
 void PopupWin::OnClickNextLevel() {
   Close([] { Manager::Load(Const::SCENE_GAME); });

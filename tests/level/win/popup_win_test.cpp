@@ -49,6 +49,16 @@ TEST(PopupWin, OnlyTheFirstExitPays) {
   EXPECT_EQ(PlayerData::AdTicket.Get(), 1);
 }
 
+TEST(PopupWin, NextPaysWhatHomePaysAndOnlyOnce) {
+  Driver game;
+  ASSERT_TRUE(Play(game, kOpenWinPopup));
+  PopupWin& win = PopupWin::Instance();
+  win.NextLevel();
+  win.NextLevel();
+  win.OnClickHome();
+  EXPECT_EQ(QueuedCoins(), 20);
+}
+
 TEST(PopupWin, ARefusedVideoOrTicketLeavesTheExitsWorking) {
   Driver game;
   ASSERT_TRUE(Play(game, kOpenWinPopup));
