@@ -137,7 +137,7 @@ void TripleMatchmanager::Win() {
   // Two triples that leave close together both end with a check: only one may pay.
   if (_won || !CheckWin()) return;
   _won = true;
-  Log::Error("You Win!!!");
+  Log::Info("You Win!!!");
   _bonusTime->CheckWin();
   After(kCompletionDelay, [this] { PopupCompleteBonus::Instance().Show(_bonusTime->TotalCoin()); });
 }

@@ -49,7 +49,7 @@ void WeeklyGiftsManager::Init() {
 void WeeklyGiftsManager::ShowProcessDay() {
   _totalDayText->SetText(Format("{0}", _totalDay()));
   if (_totalDay() > _dayMaxProcess()) {
-    Log::Error("Reset process");
+    Log::Info("Reset process");
     GiftsManager::ResetProcess();
     GiftsManager::userProcessGift.ValueCurrent = 1;
     GiftsManager::UpdateCountDay();

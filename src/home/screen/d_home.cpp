@@ -51,7 +51,7 @@ void DHome::OnFirstActive() { _offersButton->SetActive(HasReachedOffers()); }
 void DHome::OnClickOffers() { IsMoonFestival() ? OnShowMoonFestival() : OnShowPack(); }
 
 void DHome::OnShowPack() {
-  Log::Error("DHome.OnShowPack");
+  Log::Info("DHome.OnShowPack");
   if (!HasReachedOffers()) return;
   SoundManager::Instance().HandlePopupOpen();
   if (IsHalloweenEvent()) return OnShowEventHalloween();

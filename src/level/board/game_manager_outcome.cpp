@@ -137,7 +137,7 @@ void GameManager::ShowPopupOutOfMove(float delayTime, bool isOverNumLimit, int i
   UpdateTimePlay();
   UpdateBoosterUsage();
   LevelRecords::CountLoss();
-  Log::Error("You Lose!!!");
+  Log::Info("You Lose!!!");
   After(delayTime, [=, this] { OfferToPlayOn(isOverNumLimit, loseType); });
 }
 
