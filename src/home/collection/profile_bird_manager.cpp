@@ -157,20 +157,21 @@ void ProfileBirdManager::Unequid(BirdSkin& skin, int index) {
   PopupProfile& profile = Profile();
   const std::string& plain =
       profile.spinSkin.empty() ? std::string(kDefaultSkin) : profile.spinSkin.front();
-  PopupProfile::ChangeSkin(profile.BirdPreview(), plain);
   skin.Unequid();
-  if (!profile.birdSkin.empty() && profile.birdSkin.front()) {
-    BirdSkin& defaultCard = *profile.birdSkin.front();
-    profile.birdSkinSelected = &defaultCard;
-    defaultCard.skinData().isApply = true;
+  BirdSkin* defaultCard = profile.birdSkin.empty() ? nullptr : profile.birdSkin.front().Get();
+  if (defaultCard) {
+    profile.birdSkinSelected = defaultCard;
+    defaultCard->skinData().isApply = true;
   }
   profile.SkinIndexSelected = 0;
   profile.SetBirdItem(index, plain);
   BirdSkinManager::SetSkin(index, plain);
   profile.skinNameCurrent.clear();
   // The plain bird goes by its own name again.
-  if (!profile.birdSkin.empty() && profile.birdSkin.front()) {
-    profile.ShowSkinBird(plain, profile.birdSkin.front()->ShownName());
+  if (defaultCard) {
+    profile.ShowSkinBird(plain, defaultCard->ShownName());
+  } else {
+    PopupProfile::ChangeSkin(profile.BirdPreview(), plain);
   }
   profile.SnapRect().SetPagerSkin();
 }
