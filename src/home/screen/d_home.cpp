@@ -41,12 +41,25 @@ bool DHome::IsLastTimeChristMas() { return SeasonCalendar::IsLastTimeChristMas()
 
 void DHome::Bind(Binder& bind) {
   bind.Field("offersButton", _offersButton);
+  bind.Optional("moonFestivalPacks", _moonFestivalPacks);
+  bind.Optional("halloweenPacks", _halloweenPacks);
+  bind.Optional("christmasPack", _christmasPack);
   bind.Handler("OnClickOffers", &DHome::OnClickOffers);
   bind.Handler("OnShowPack", &DHome::OnShowPack);
   bind.Handler("OnShowMoonFestival", &DHome::OnShowMoonFestival);
 }
 
-void DHome::OnFirstActive() { _offersButton->SetActive(HasReachedOffers()); }
+// The seasons never overlap, so at most one of the seasonal entries shows.
+void DHome::OnFirstActive() {
+  const bool offers = HasReachedOffers();
+  _offersButton->SetActive(offers);
+  const auto show = [offers](const Ref<Node>& entry, bool inSeason) {
+    if (entry) entry->SetActive(offers && inSeason);
+  };
+  show(_moonFestivalPacks, IsMoonFestival());
+  show(_halloweenPacks, IsHalloweenEvent());
+  show(_christmasPack, IsTimeChristMas());
+}
 
 void DHome::OnClickOffers() { IsMoonFestival() ? OnShowMoonFestival() : OnShowPack(); }
 

@@ -38,6 +38,11 @@ class DHome : public Controller {
   void OnClickOffers();
 
   Ref<Node> _offersButton;
+  /// The buttons of the seasonal packs, each shown in its season from the offers' level.
+  Ref<Node> _moonFestivalPacks;
+  Ref<Node> _halloweenPacks;
+  /// Opens the window of the Christmas and New Year packs.
+  Ref<Node> _christmasPack;
 };
 
 }  // namespace roost

@@ -4,6 +4,7 @@
 #include "data/player/player_data.h"
 #include "data/player/user_data.h"
 #include "economy/balances/live.h"
+#include "economy/seasons/season_calendar.h"
 #include "framework/global_setting.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/screens/manager.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/screens.h"
 #include "platform/scene/stage.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "support/open_events.h"
 #include "support/play.h"
@@ -166,32 +168,137 @@ TEST(HomeTabs, FitTheBarSideBySideAndStandInItsMiddle) {
   EXPECT_NEAR(shown.front().min.x, width - shown.back().max.x, 1);
 }
 
-TEST(HomeIcons, KeepTheirLabelsApartWithEveryEventOpenOnEveryShapeOfWindow) {
-  Driver game({.now = kSeasonNow});
-  OpenEverything(100);
-  ASSERT_TRUE(Play(game, "until screen Home\n wait 3"));
-  PopupManager::Instance().DiscardAll();
-  for (const Vec2 canvas : {Vec2{1440, 1920}, Vec2{1080, 1920}, Vec2{1080, 2400}}) {
-    Stage::SetCanvasSize(canvas);
-    ASSERT_TRUE(Play(game, "wait 1"));
-    std::vector<std::pair<std::string, Rect>> shown;
-    for (const char* side : {"topRight", "eventColumn"}) {
-      for (const Label* label : Screens::Main()->Find(side)->FindAll<Label>()) {
-        if (label->GetNode().IsActive() && !label->PlainText().empty()) {
-          shown.emplace_back(label->PlainText(), label->GetNode().WorldRect());
-        }
+/// What stands on the home panel: its labels that show words, and every button a tap could reach.
+struct Shown {
+  std::string what;
+  Rect rect;
+};
+
+std::vector<Shown> ShownLabels() {
+  std::vector<Shown> shown;
+  for (const char* side : {"topRight", "eventColumn"}) {
+    for (const Label* label : Screens::Main()->Find(side)->FindAll<Label>()) {
+      if (label->GetNode().IsActive() && !label->PlainText().empty()) {
+        shown.push_back({label->PlainText(), label->GetNode().WorldRect()});
       }
     }
-    ASSERT_GE(shown.size(), 10U) << "the challenge, save-the-birds, the wheel and the events";
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-      for (std::size_t j = i + 1; j < shown.size(); ++j) {
-        EXPECT_TRUE(shown[i].second.Intersection(shown[j].second).IsEmpty())
-            << shown[i].first << " overlaps " << shown[j].first << " at " << canvas.x << "x"
-            << canvas.y;
+  }
+  return shown;
+}
+
+std::vector<Shown> ShownButtons() {
+  std::vector<Shown> shown;
+  for (const Button* button : Screens::Main()->Find("playPanel")->FindAll<Button>()) {
+    const Node& node = button->GetNode();
+    if (node.IsActive() && node.scale.x > 0) {
+      shown.push_back({node.Parent()->name + "/" + node.name, node.WorldRect()});
+    }
+  }
+  shown.push_back(
+      {"the balances", Screens::Main()->Find("canVasBallance")->Find("bars")->WorldRect()});
+  return shown;
+}
+
+testing::AssertionResult StandApart(const std::vector<Shown>& shown) {
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      if (!shown[i].rect.Intersection(shown[j].rect).IsEmpty()) {
+        return testing::AssertionFailure() << shown[i].what << " overlaps " << shown[j].what;
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+struct Season {
+  const char* name;
+  const char* now;
+  /// A handler that only this season's entries bind, or null.
+  const char* pack;
+};
+
+constexpr Season kSeasons[] = {
+    {"Christmas", kSeasonNow, "HomeManager.OnShowEventPack"},
+    {"Halloween", "2023-10-20T10:00:00", "UiHomeController.OnClickShowPopupWickedPack"},
+    {"the moon festival", "2023-09-20T10:00:00", "UiHomeController.OnClickPopupRabbitPack"},
+    {"no season", "2024-03-06T10:00:00", nullptr},
+};
+
+TEST(HomeIcons, StandApartWithEveryEventOpenInEverySeasonOnEveryShapeOfWindow) {
+  Driver game({.now = kSeasonNow});
+  OpenEverything(100);
+  ASSERT_TRUE(Play(game, "until screen Home"));
+  for (const Season& season : kSeasons) {
+    SeasonCalendar::SetCurrentDate(*DateTime::Parse(season.now));
+    Manager::Load("Home");
+    ASSERT_TRUE(Play(game, "wait 4"));
+    PopupManager::Instance().DiscardAll();
+    for (const Vec2 canvas : {Vec2{1440, 1920}, Vec2{1080, 1920}, Vec2{1080, 2400}}) {
+      Stage::SetCanvasSize(canvas);
+      ASSERT_TRUE(Play(game, "wait 1"));
+      const std::string where = Format("in {0} at {1}x{2}", season.name, canvas.x, canvas.y);
+      const std::vector<Shown> labels = ShownLabels();
+      EXPECT_GE(labels.size(), 10U) << "the challenge, save-the-birds, the wheel and the events";
+      EXPECT_TRUE(StandApart(labels)) << where;
+      EXPECT_TRUE(StandApart(ShownButtons())) << where;
+    }
+    Stage::SetCanvasSize({1080, 1920});
+    const std::string buttons = game.Execute("state")["buttons"].ToString();
+    for (const Season& other : kSeasons) {
+      if (other.pack) {
+        EXPECT_EQ(buttons.find(other.pack) != std::string::npos, &other == &season)
+            << other.pack << " in " << season.name;
       }
     }
   }
 }
+
+struct SeasonalButtons {
+  const char* now;
+  /// Each button's handler and the popup that it opens; the first is bought.
+  std::vector<std::pair<std::string, std::string>> packs;
+  /// The hints that buying the first brings.
+  int hints;
+};
+
+class SeasonalPackButtons : public testing::TestWithParam<SeasonalButtons> {};
+
+TEST_P(SeasonalPackButtons, OpenTheirPacksAndTheFirstSellsThroughTheStore) {
+  Driver game({.now = GetParam().now});
+  ASSERT_TRUE(Arrive(game, 19));
+  for (const auto& [handler, popup] : GetParam().packs) {
+    ASSERT_TRUE(
+        Play(game, Format("press {0}\n until popup {1}\n wait 0.5\n press {1}.Close\n wait 1",
+                          handler, popup)));
+    EXPECT_TRUE(IsQuietAtHome(game)) << popup;
+  }
+  const auto& [handler, popup] = GetParam().packs.front();
+  const int hints = PlayerData::HintNumber.Get();
+  ASSERT_TRUE(
+      Play(game, Format("press {0}\n until popup {1}\n wait 0.5\n press IAPPurchase.Purchase\n"
+                        " wait 0.1\n press LocalStore.Buy\n wait 5",
+                        handler, popup)));
+  EXPECT_EQ(PlayerData::HintNumber.Get() - hints, GetParam().hints);
+  EXPECT_TRUE(IsQuietAtHome(game)) << "the pack and its window close once bought";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SeasonalPackButtons,
+    testing::Values(
+        SeasonalButtons{"2023-09-20T10:00:00",
+                        {{"UiHomeController.OnClickPopupMoonGoddessPack", "PopupMoonGoddessPack"},
+                         {"UiHomeController.OnClickPopupMoonFestivalPack", "PopupMoonFestivalPack"},
+                         {"UiHomeController.OnClickPopupRabbitPack", "PopupMoonRabbitPack"}},
+                        5},
+        SeasonalButtons{"2024-10-20T10:00:00",
+                        {{"UiHomeController.OnClickShowPopupWickedPack", "PopupWickedPack"},
+                         {"UiHomeController.OnClickShowPopupPartyPack", "PopupPartyPack"},
+                         {"UiHomeController.OnClickShowPopupBewitchingPack", "PopupBewitchingPack"},
+                         {"UiHomeController.OnClickShowPopupHauntingPack", "PopupHauntingPack"}},
+                        1},
+        // The window's first card is the Christmas pack.
+        SeasonalButtons{
+            "2023-12-20T10:00:00", {{"HomeManager.OnShowEventPack", "PopupPackEvent"}}, 5}));
 
 TEST(BirdMilestones, UnlockTheirOwnBirdsOnArrival) {
   Driver game;
