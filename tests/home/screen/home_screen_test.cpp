@@ -300,6 +300,39 @@ INSTANTIATE_TEST_SUITE_P(
         SeasonalButtons{
             "2023-12-20T10:00:00", {{"HomeManager.OnShowEventPack", "PopupPackEvent"}}, 5}));
 
+bool Reaches(Driver& game, std::string_view handler) {
+  return game.Execute("state")["buttons"].ToString().find(handler) != std::string::npos;
+}
+
+TEST(BonusChoice, OffersEachGameBesideTheBonusButtonOnlyWhileAChanceWaits) {
+  Driver game;
+  PlayerData::IsLevelBonus.Set(true);
+  PlayerData::IndexModeGame.Set(2);
+  ASSERT_TRUE(Arrive(game, 30));
+  for (const char* handler :
+       {"HomeManager.OnClickLevelBonus", "UiHomeController.OnClickBirdConnect",
+        "UiHomeController.OnClickPairsOfCard"}) {
+    EXPECT_TRUE(Reaches(game, handler)) << handler;
+  }
+  // The rotation's turn is the tile game's; the player picks the cards, and the turn moves on.
+  ASSERT_TRUE(Play(game, R"(press UiHomeController.OnClickPairsOfCard
+      until popup PopupPairsOfCard
+      press PopupPairsOfCard.OnClickPlay
+      until screen BonusMode
+      expect pref is_level_bonus 0
+      expect pref level_bonus 3
+      until popup PopupPairsOfCardTut
+      press PopupPairsOfCardTut.Close
+      wait 1)"));
+  EXPECT_NE(game.Execute("state")["bonus"].Find("cards"), nullptr);
+  ASSERT_TRUE(Play(game, "press BonusModeController.GoHome\n until screen Home\n wait 3"));
+  PopupManager::Instance().DiscardAll();
+  ASSERT_TRUE(Play(game, "wait 1"));
+  for (const char* handler : {"OnClickLevelBonus", "OnClickBirdConnect", "OnClickPairsOfCard"}) {
+    EXPECT_FALSE(Reaches(game, handler)) << handler << " without a chance";
+  }
+}
+
 TEST(BirdMilestones, UnlockTheirOwnBirdsOnArrival) {
   Driver game;
   ASSERT_TRUE(Arrive(game, 3));
