@@ -5,6 +5,7 @@
 #include "framework/global_setting.h"
 #include "framework/toasts/noti.h"
 #include "home/screen/home_button.h"
+#include "home/screen/ui_home_controller.h"
 #include "home/screen/ui_home_manager.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/canvas.h"
@@ -108,6 +109,9 @@ void ButtonHomeSystem::OnShowPoupup(ButtonType type) {
     case ButtonType::Play:
       GlobalSetting::CurrentPopup = POPUP::HOME;
       UIHomeManager::Instance().MoveInIcon(_delayTime);
+      if (UiHomeController* home = GetNode().FindInChildren<UiHomeController>()) {
+        home->InitNearestQuest();
+      }
       ActionEvent::OnUpdateBGBlanceCoin(false);
       break;
     case ButtonType::Quest:

@@ -59,12 +59,14 @@ void UiHomeController::InitNearestQuest() {
                                    ? AchiviementManager::GetNearestAchievement()
                                    : nullptr;
   _nearestQuestHolder->SetActive(nearest != nullptr);
-  if (nearest) _nearestQuest->Init(nearest);
+  _nearest.reset();
+  if (!nearest) return;
+  _nearest = std::make_shared<const Achiviement>(*nearest);
+  _nearestQuest->Init(nearest);
 }
 
 const Achiviement* UiHomeController::NearestAchievement() const {
-  if (!_nearestQuestHolder->IsActiveSelf() || !_nearestQuest->Entry()) return nullptr;
-  return &*_nearestQuest->Entry();
+  return _nearestQuestHolder->IsActiveSelf() ? _nearest.get() : nullptr;
 }
 
 void UiHomeController::OnclickTaskBuilding(bool isTutorial) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/layout/template.h"
 
 namespace roost {
@@ -21,13 +23,13 @@ class UiHomeController : public Component {
 
   /// The achievement the widget shows, or null while it is hidden.
   const Achiviement* NearestAchievement() const;
+  /// From its level on, the widget shows the achievement nearest its target; else it is hidden.
+  /// Run again whenever the home panel comes back, since a claim elsewhere may have moved it on.
+  void InitNearestQuest();
 
  private:
   void Bind(Binder& bind) override;
   void OnFirstActive() override { InitNearestQuest(); }
-
-  /// From its level on, the widget shows the achievement nearest its target; else it is hidden.
-  void InitNearestQuest();
 
   /// Puts a pointer on `target`. Its tap hides it and runs `onTap`.
   void Point(Node& target, const char* handler, Action onTap);
@@ -36,6 +38,8 @@ class UiHomeController : public Component {
   Ref<Node> _mybirdTrans;
   Ref<NearestQuest> _nearestQuest;
   Ref<Node> _nearestQuestHolder;
+  /// Kept here, since the widget forgets its own whenever the home panel gives way to a tab.
+  std::shared_ptr<const Achiviement> _nearest;
 };
 
 }  // namespace roost

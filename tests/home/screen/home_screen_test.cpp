@@ -5,6 +5,7 @@
 #include "data/player/user_data.h"
 #include "economy/balances/live.h"
 #include "economy/seasons/season_calendar.h"
+#include "events/quest_book/popup_quest.h"
 #include "framework/global_setting.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/screens/manager.h"
@@ -125,6 +126,20 @@ TEST(HomeTabs, SwapThePanelsExceptDuringATutorial) {
   ASSERT_TRUE(Play(game, "press ButtonHomeSystem.OnClickButton 2\n wait 1.5"));
   EXPECT_EQ(GlobalSetting::CurrentPopup, POPUP::HOME);
   EXPECT_TRUE(Play(game, "press HomeManager.OnPlayGame\n until screen Game"));
+}
+
+TEST(HomeTabs, LeaveTheGoalBannerOpeningTheQuestBookOnTheWayBack) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, 30));
+  ASSERT_TRUE(Play(game, R"(press ButtonHomeSystem.OnClickButton 0
+      wait 1
+      press ButtonHomeSystem.OnClickButton 2
+      wait 1.5
+      press HomeManager.OnClickNearestQuest
+      wait 2)"));
+  ASSERT_NE(PopupQuest::Find(), nullptr);
+  EXPECT_TRUE(PopupQuest::Find()->GetNode().IsActive());
+  EXPECT_EQ(PopupQuest::Find()->CurrentTab(), TABPOPUP::Achievement);
 }
 
 /// What the whole screen draws now.
