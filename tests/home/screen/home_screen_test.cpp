@@ -142,6 +142,15 @@ TEST(HomeTabs, LeaveTheGoalBannerOpeningTheQuestBookOnTheWayBack) {
   EXPECT_EQ(PopupQuest::Find()->CurrentTab(), TABPOPUP::Achievement);
 }
 
+TEST(HomeTabs, ShowTheQuestBooksTitleBelowTheCoins) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game, 30));
+  ASSERT_TRUE(Play(game, "press ButtonHomeSystem.OnClickButton 3\n wait 2"));
+  const Rect coins = Screens::Main()->Find("coinBalanceObj")->WorldRect();
+  const Rect title = Screens::Main()->Find("questTitle")->WorldRect();
+  EXPECT_TRUE(coins.Intersection(title).IsEmpty());
+}
+
 /// What the whole screen draws now.
 DrawList ListNow() {
   DrawList list;
