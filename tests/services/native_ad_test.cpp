@@ -71,6 +71,14 @@ TEST_F(NativeAdTest, AnAdWithoutAnIconHidesThePanelAndThePlaceholder) {
   EXPECT_FALSE(IsShown(panel, "AdLoaded"));
 }
 
+TEST_F(NativeAdTest, APlayerWhoBoughtNoMoreAdsSeesNoPanel) {
+  PlayerData::IsNotRemoveAds.Set(false);
+  AdMobNativeManager& panel = PlacePanel();
+  AwaitServices();
+  EXPECT_FALSE(panel.GetNode().IsActiveSelf());
+  EXPECT_THAT(Loads(), SizeIs(0));
+}
+
 TEST_F(NativeAdTest, FailedLoadsAreRetriedAfterEverLongerPauses) {
   AdMobNativeManager& panel = PlacePanel();
   Outside::SetMode(Service::DirectAds, ServiceMode::Fail);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/player/player_data.h"
 #include "platform/core/log.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/image.h"
@@ -26,6 +27,11 @@ void AdMobNativeManager::Bind(Binder& bind) {
   bind.Field("AdIconTexture", _adIconTexture);
   bind.Field("AdHeadline", _adHeadline);
   bind.Field("AdBody", _adBody);
+}
+
+void AdMobNativeManager::OnFirstActive() {
+  if (!PlayerData::IsNotRemoveAds.Get()) return GetNode().SetActive(false);
+  RequestNativeAd();
 }
 
 void AdMobNativeManager::RequestNativeAd() {

@@ -26,7 +26,8 @@ class AdMobNativeManager : public Component {
 
  protected:
   void Bind(Binder& bind) override;
-  void OnFirstActive() override { RequestNativeAd(); }
+  /// A player who bought "No more ads" sees no panel and asks for no ad.
+  void OnFirstActive() override;
 
  private:
   void OnFrame() override;
