@@ -164,6 +164,45 @@ bool ChangesOver(Driver& game, double seconds) {
          !ChangedArea(before, ListNow(), {{}, Stage::CanvasSize()}).Regions().empty();
 }
 
+/// Where `hand` draws: what changes when it goes.
+std::vector<Rect> Footprint(Node& hand) {
+  const DrawList shown = ListNow();
+  hand.SetActive(false);
+  const DrawList gone = ListNow();
+  hand.SetActive(true);
+  return ChangedArea(shown, gone, {{}, Stage::CanvasSize()}).Regions();
+}
+
+/// Whether none of `labels` lies under the drawing of `hand`.
+testing::AssertionResult Uncovered(Node& hand, const std::vector<Label*>& labels) {
+  const std::vector<Rect> footprint = Footprint(hand);
+  if (footprint.empty()) return testing::AssertionFailure() << "the hand draws nothing";
+  for (const Label* label : labels) {
+    for (const Rect& drawn : footprint) {
+      if (label->GetNode().IsActive() && !label->PlainText().empty() &&
+          !drawn.Intersection(label->GetNode().WorldRect()).IsEmpty()) {
+        return testing::AssertionFailure() << "the hand covers " << label->PlainText();
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+TEST(HomeTutorials, PointAtTheirButtonsWithoutCoveringTheirWords) {
+  Driver game;
+  PlayerData::HighestLevel.Set(3);
+  ASSERT_TRUE(Play(game, "until screen Home\n wait 5"));
+  Node& myBird = *Screens::Main()->Find("myBirdHand");
+  ASSERT_TRUE(myBird.IsActive()) << "the collection was never opened";
+  EXPECT_TRUE(Uncovered(myBird, myBird.Parent()->FindAll<Label>())) << "My Bird";
+
+  Node& tutorial = *Screens::Main()->Find("homeTutorial");
+  UIHomeManager::Instance().ShowHomeTutorial(true);
+  ASSERT_TRUE(Play(game, "wait 1"));
+  Node& task = *tutorial.Find("taskHand");
+  EXPECT_TRUE(Uncovered(task, Screens::Main()->Find("taskHolder")->FindAll<Label>())) << "areas";
+}
+
 TEST(HomeTabs, AnOpaquePanelLeavesTheSceneryBeneathItUndrawn) {
   Driver game;
   ASSERT_TRUE(Arrive(game, 7));
