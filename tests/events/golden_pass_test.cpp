@@ -11,6 +11,7 @@
 #include "events/golden_pass/golden_pass_controller.h"
 #include "events/golden_pass/golden_pass_data_manager.h"
 #include "events/golden_pass/icon_gp.h"
+#include "events/golden_pass/pass_item.h"
 #include "events/golden_pass/popup_active_golden_pass.h"
 #include "events/golden_pass/popup_vip_pass.h"
 #include "events/golden_pass/reward_pass.h"
@@ -145,23 +146,29 @@ TEST_F(GoldenPass, AnUnreadableRecordOrDateGivesANewPassAndAMissingStageReadsUnc
   EXPECT_EQ(Pass().GetDatas(0), (std::array<bool, 2>{true, true}));
 }
 
-TEST_F(GoldenPass, AnEndedPassGivesWayAtOnceUnlessItsChestIsStillOwed) {
-  const std::string full =
-      Format(R"("isActiveVip":true,"ProcessCurrentPass":{0},"ProcessEggCurrent":{1},)"
-             R"("EndTime":"2025-03-01T00:00:00")",
-             LastTier(), LastEgg());
+// A started pass may hold reached stages that are not yet claimed: it stays past its end, until
+// the player leaves its screen. One never started has none, and gives way at the start.
+TEST_F(GoldenPass, AnEndedPassStaysWhileItWasStartedAndOneNeverStartedGivesWayAtOnce) {
   Prefs::SetString(GoldenPassDataManager::KEY_GOLDEN_PASS_DATA,
-                   R"({"isStarted":true,"EggNumber":4,"EndTime":"2025-03-01T00:00:00"})");
+                   R"({"EggNumber":4,"EndTime":"2025-03-01T00:00:00"})");
   Launch();
-  EXPECT_FALSE(Pass().isStarted);
   EXPECT_EQ(Pass().EggNumber, 0);
   EXPECT_EQ(Pass().EndTime, DateTime(2025, 4, 1));
 
-  Prefs::SetString(GoldenPassDataManager::KEY_GOLDEN_PASS_DATA, "{" + full + "}");
-  Launch();
-  EXPECT_TRUE(GoldenPassDataManager::CheckOverTime());
-  EXPECT_TRUE(Pass().isActiveVip);
-  EXPECT_EQ(Pass().EndTime, DateTime(2025, 3, 1));
+  for (const char* vip : {"false", "true"}) {
+    Prefs::SetString(
+        GoldenPassDataManager::KEY_GOLDEN_PASS_DATA,
+        Format(R"({{"isStarted":true,"isActiveVip":{0},"ProcessCurrentPass":{1},)"
+               R"("ProcessEggCurrent":{2},"EggNumber":4,"EndTime":"2025-03-01T00:00:00"}})",
+               vip, LastTier(), LastEgg()));
+    Launch();
+    EXPECT_TRUE(GoldenPassDataManager::CheckOverTime()) << vip;
+    EXPECT_TRUE(Pass().isStarted) << vip;
+    EXPECT_EQ(Pass().ProcessCurrentPass, LastTier()) << vip;
+    EXPECT_EQ(Pass().EggNumber, 4) << vip;
+    EXPECT_EQ(Pass().EndTime, DateTime(2025, 3, 1)) << vip;
+  }
+  EXPECT_TRUE(GoldenPassDataManager::IsChestDue());
 }
 
 // A purchase that the store delivers after the pass has ended is kept for the pass that follows.
@@ -420,6 +427,75 @@ TEST(GoldenPassSlow, TheFinalChestPaysOnceWhereverAKillFalls) {
       const bool replaced = !GoldenPassDataManager::IsOverTime();
       EXPECT_EQ(PlayerData::TotalCoin.Get(), replaced ? 5100 : 100);
       if (!replaced) EXPECT_TRUE(GoldenPassDataManager::IsChestDue());
+    })) << "killed at frame "
+        << folder.filename();
+  }
+}
+
+/// A started pass at stage four, every cell unclaimed, that ends ten minutes into the run; at level
+/// 25 the backend login lets the icon open it.
+constexpr char kPassAboutToEnd[] =
+    "pref goden_pass_data {\"isStarted\":true,\"ProcessCurrentPass\":4,\"EndTime\":"
+    "\"2025-04-01T00:00:00\"}\n pref save_tutorial {\"isUnlockGoldenPass\":true,"
+    "\"isUnlockBirdRace\":true}\n pref highest_level 25\n pref KEY_TUTORIAL_TASK 1\n"
+    " pref KEY_MY_BIRD_OPENED 1\n until screen Home\n"
+    " until popup PopupGiftAway\n press PopupGiftAway.GetFree\n"
+    " until button PopupCoinReward.Close\n press PopupCoinReward.Close\n wait 3";
+
+RewardPass* FreeCellOf(int level) {
+  for (PassItem* row : Stage::Root().FindAll<PassItem>()) {
+    if (row->Level() != level) continue;
+    for (RewardPass* cell : row->GetNode().FindAll<RewardPass>()) {
+      if (cell->Type() == GoldenPassType::Free) return cell;
+    }
+  }
+  return nullptr;
+}
+
+// After its end the icon opens the pass on its reached stages; the next month's pass replaces it
+// only once the player has left its screen and confirmed the end. A kill before that keeps the old
+// pass through the restart, claims and all; a kill after it keeps what was claimed.
+TEST(GoldenPassSlow, AnEndedPassKeepsItsReachedStagesUntilItsScreenIsLeftWhereverAKillFalls) {
+  const TempFolder data;
+  const TempFolder kills;
+  const RewardVipPass free = Table().ProcessVipassesData[1].RewardFree.front();
+  ASSERT_EQ(free.Type, REWARDGAINTYPE::Undo);
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver game({.data = data.Path(), .now = "2025-03-31T23:50:00"});
+    ASSERT_TRUE(Play(game, kPassAboutToEnd));
+    // The welcome gift brings undos of its own.
+    PlayerData::RedoNumber.Set(0);
+    ASSERT_TRUE(Play(game, "clock 900\n press IconGP.OnClick\n until screen GoldenPass\n wait 3"));
+    EXPECT_TRUE(GoldenPassDataManager::IsOverTime());
+    EXPECT_EQ(Pass().ProcessCurrentPass, 4);
+    RewardPass* cell = FreeCellOf(1);
+    ASSERT_NE(cell, nullptr);
+    RecordKills(data.Path(), kills.Path(), [&] {
+      cell->OnClickClaim();
+      ASSERT_TRUE(Play(game, R"(
+        wait 2
+        press GoldenPassController.OnKeyBack
+        until button PopupActiveGoldenPass.OnClickConfirm
+        press PopupActiveGoldenPass.OnClickConfirm
+        until button PopupStartGoldenPass.OnClickStart
+        wait 1)"));
+    });
+    EXPECT_FALSE(GoldenPassDataManager::IsOverTime());
+    EXPECT_FALSE(Pass().isStarted);
+    EXPECT_EQ(PlayerData::RedoNumber.Get(), free.Value);
+  }));
+
+  for (const fs::path& folder : fs::directory_iterator(kills.Path())) {
+    EXPECT_TRUE(InOwnRun([&] {
+      Driver game({.data = folder, .now = "2025-04-01T00:05:00"});
+      ASSERT_TRUE(Play(game, "until screen Home\n wait 2"));
+      if (GoldenPassDataManager::IsOverTime()) {
+        EXPECT_TRUE(Pass().isStarted);
+        EXPECT_EQ(Pass().ProcessCurrentPass, 4);
+        EXPECT_EQ(PlayerData::RedoNumber.Get(), Pass().GetDatas(1)[0] ? free.Value : 0);
+      } else {
+        EXPECT_EQ(PlayerData::RedoNumber.Get(), free.Value);
+      }
     })) << "killed at frame "
         << folder.filename();
   }

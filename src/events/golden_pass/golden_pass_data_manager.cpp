@@ -98,9 +98,11 @@ int GoldenPassDataManager::ProcessCurrent() {
   return UserDataGoldenPass.ProcessCurrentPass + (IsMaxProcessPass() ? 1 : 0);
 }
 
+// A started pass may hold reached stages that are not yet claimed, and its chest: it stays until
+// the player leaves its screen and confirms its end there. One never started has nothing to give.
 bool GoldenPassDataManager::CheckOverTime() {
   if (!IsOverTime()) return false;
-  if (IsChestDue()) return true;
+  if (UserDataGoldenPass.isStarted || IsChestDue()) return true;
   ResetData();
   return false;
 }

@@ -30,8 +30,8 @@ class GoldenPassDataManager : public Component {
   static bool IsOverTime() { return UserDataGoldenPass.IsOverTime(); }
   /// The ended pass earns its final chest: every tier completed, with the VIP track.
   static bool IsChestDue() { return IsMaxProcessPass() && UserDataGoldenPass.isActiveVip; }
-  /// An ended pass whose chest is not due gives way to the next month's at once; true while an
-  /// ended one remains, waiting for its chest.
+  /// An ended pass that was never started gives way to the next month's at once; true while an
+  /// ended one remains, its stages claimable until the player leaves its screen.
   static bool CheckOverTime();
   /// Where a claimable cell lies: the tiers below this one.
   static int ProcessCurrent();

@@ -39,7 +39,7 @@ void ModeGameManager::WinBirdRace() {
   DataBirdRaceManager::Save();
 }
 
-// An ended pass gives way to the next one here too, which has not been started and so takes none.
+// An ended pass takes no eggs; one that was never started gives way to the next here too.
 void ModeGameManager::GetRewardGolenPass() {
   if (!DataManager::UserTutorialData.isUnlockGoldenPass) return;
   if (GoldenPassDataManager::CheckOverTime() || GoldenPassDataManager::IsMaxProcessPass()) return;

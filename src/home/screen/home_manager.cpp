@@ -24,7 +24,6 @@
 #include "events/bird_race/popup_play_bull_seye.h"
 #include "events/golden_pass/golden_pass_controller.h"
 #include "events/golden_pass/golden_pass_data_manager.h"
-#include "events/golden_pass/popup_active_golden_pass.h"
 #include "events/golden_pass/popup_start_golden_pass.h"
 #include "events/notice/popup_noti_event.h"
 #include "events/quest_book/popup_quest.h"
@@ -206,7 +205,9 @@ void HomeManager::OnClickVipPass() {
     Noti::Instance().ShowNoti(GameLanguage::Get("txt_login_require"));
     return;
   }
-  if (GoldenPassDataManager::CheckOverTime()) return PopupActiveGoldenPass::Instance().Show(true);
+  // An ended pass opens on its screen, where its reached stages can still be claimed; leaving it
+  // shows the end.
+  GoldenPassDataManager::CheckOverTime();
   if (GoldenPassDataManager::UserDataGoldenPass.isStarted) {
     Manager::Add(GoldenPassController::kSceneName);
   } else {
