@@ -24,6 +24,7 @@
 #include "platform/engine.h"
 #include "platform/scene/stage.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/scroll_view.h"
 #include "support/kill_points.h"
 #include "support/play.h"
 #include "support/temp_folder.h"
@@ -272,6 +273,25 @@ TEST(GoldenPassScreen, PoursWaitingEggsStageByStageAndDressesTheVipBagsInTurn) {
     ASSERT_GE(skins.size(), 3U);
     EXPECT_THAT(std::vector(skins.begin(), skins.begin() + 3),
                 testing::ElementsAre("bag6", "bag5", "bag4"));
+  }));
+}
+
+TEST(GoldenPassScreen, OpensWithTheCurrentStageInTheMiddleOfTheList) {
+  ASSERT_TRUE(InOwnRun([] {
+    Driver game;
+    ASSERT_TRUE(
+        Play(game,
+             "pref goden_pass_data {\"isStarted\":true,\"ProcessCurrentPass\":9,\"EndTime\":"
+             "\"2025-04-01T00:00:00\"}\n pref highest_level 9\n pref KEY_TUTORIAL_TASK 1"));
+    OpenPass(game);
+    const PassItem* current = PopupVipPass::Find()->GetPassItem();
+    ASSERT_NE(current, nullptr);
+    const Node* list = current->GetNode().Parent();
+    while (list && !list->Get<ScrollView>()) list = list->Parent();
+    ASSERT_NE(list, nullptr);
+    const Rect view = list->WorldRect();
+    const float middle = current->GetNode().WorldRect().Center().y;
+    EXPECT_NEAR(middle, view.Center().y, (view.max.y - view.min.y) / 4);
   }));
 }
 

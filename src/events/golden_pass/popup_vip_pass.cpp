@@ -102,9 +102,12 @@ void PopupVipPass::SetTextActive() {
 
 // Each pour is stored with the eggs it takes, and each full bar is judged from the record, so a
 // pour cut short by a kill, or a bar left full by one, is finished at the next opening.
+//
+// The list is locked only once the delay is over: the opening scrolls it to the current stage
+// in its first layout, and a locked list does not move.
 Steps PopupVipPass::WaitCallProcessEgg(float delay) {
-  if (_scrollRect) _scrollRect->vertical = false;
   co_await Seconds(delay);
+  if (_scrollRect) _scrollRect->vertical = false;
   const UserDataGoldenPass& pass = GoldenPassDataManager::UserDataGoldenPass;
   const VipPassDataSO& table = VipPassDataSO::Instance();
   while (!GoldenPassDataManager::IsMaxProcessPass()) {
