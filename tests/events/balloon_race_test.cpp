@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "data/hub/data_manager.h"
+#include "data/player/player_data.h"
 #include "economy/rewards/reward_gain.h"
 #include "events/balloon_race/data_balloon_race_manager.h"
 #include "events/balloon_race/dog_ballon_ctrol.h"
@@ -276,20 +278,20 @@ void OpenTrack(Driver& game) {
   ASSERT_TRUE(Play(game, "until screen Skyward\n wait 2"));
 }
 
-TEST(BalloonRaceChest, PaysInTheFrameOfTheClaimAndNeverTwiceAfterAKillAtAnyFrame) {
+/// Opens the track from `save`, plays `taps` on it and keeps each frame that changed the disk, as a
+/// kill would have left it, in `kills`. Returns how many restarts from those frames held `holds`.
+int KillAtEveryFrame(const std::string& save, const char* taps,
+                     const std::function<void(Driver&)>& holds) {
   const TempFolder data;
   const TempFolder kills;
-  ASSERT_TRUE(InOwnRun([&] {
+  EXPECT_TRUE(InOwnRun([&] {
     Driver game({.data = data.Path()});
-    ASSERT_TRUE(Play(game, kFirstMilestone));
+    ASSERT_TRUE(Play(game, save));
     OpenTrack(game);
     KillPoints points(data.Path(), kills.Path());
     int frame = 0;
     Engine::OnFrameStart().Subscribe([&] { points.Take(Format("{0}", frame++)); });
-    ASSERT_TRUE(Play(game,
-                     "until button WinStreakSlider.OnClickRewradChest\n"
-                     " press WinStreakSlider.OnClickRewradChest\n until popup JustClaimReward\n"
-                     " wait 2\n expect pref TotalCoin 150"));
+    ASSERT_TRUE(Play(game, taps));
   }));
   int kinds = 0;
   for (const fs::path& folder : fs::directory_iterator(kills.Path())) {
@@ -297,18 +299,88 @@ TEST(BalloonRaceChest, PaysInTheFrameOfTheClaimAndNeverTwiceAfterAKillAtAnyFrame
     EXPECT_TRUE(InOwnRun([&] {
       Driver game({.data = folder.string()});
       ASSERT_TRUE(Play(game, "until screen Home\n wait 1"));
-      const bool claimed = Race().IsClaimed(0);
-      EXPECT_EQ(PlayerData::TotalCoin.Get(), claimed ? 150 : 100);
-      OpenTrack(game);
-      PopupBalloonRace& track = *PopupBalloonRace::Find();
-      track.ClaimChest(*track.Sliders().back());
-      track.ClaimChest(*track.Sliders().back());
-      game.RunFrame();
-      EXPECT_EQ(PlayerData::TotalCoin.Get(), 150);
-      EXPECT_TRUE(Race().IsClaimed(0));
+      holds(game);
     })) << "killed at "
         << folder.filename();
   }
+  return kinds;
+}
+
+TEST(BalloonRaceChest, PaysInTheFrameOfTheClaimAndNeverTwiceAfterAKillAtAnyFrame) {
+  const int kinds =
+      KillAtEveryFrame(kFirstMilestone,
+                       "until button WinStreakSlider.OnClickRewradChest\n"
+                       " press WinStreakSlider.OnClickRewradChest\n until popup JustClaimReward\n"
+                       " wait 2\n expect pref TotalCoin 150",
+                       [](Driver& game) {
+                         const bool claimed = Race().IsClaimed(0);
+                         EXPECT_EQ(PlayerData::TotalCoin.Get(), claimed ? 150 : 100);
+                         OpenTrack(game);
+                         PopupBalloonRace& track = *PopupBalloonRace::Find();
+                         track.ClaimChest(*track.Sliders().back());
+                         track.ClaimChest(*track.Sliders().back());
+                         game.RunFrame();
+                         EXPECT_EQ(PlayerData::TotalCoin.Get(), 150);
+                         EXPECT_TRUE(Race().IsClaimed(0));
+                       });
+  EXPECT_GE(kinds, 2);
+}
+
+/// Three milestones reached, the second's chest claimed: 50 coins and then 200 with a hint wait.
+std::string ThreeMilestones(int claimed) {
+  return Format(
+      "pref save_tutorial {{\"isUnlockSkyWard\":true}}\n"
+      " pref data_balloon {{\"CurrentValueWinStreak\":7,\"MilestoneWinStreak\":3,"
+      "\"DataReceivedReward\":{{\"{0}\":true}},\"EndTime\":\"2025-03-08T00:00:00\"}}\n"
+      " pref highest_level 9\n pref KEY_TUTORIAL_TASK 1\n pref TotalCoin 100\n"
+      " pref hint_number 0\n until screen Home\n wait 3",
+      claimed);
+}
+
+bool CollectAllShown() {
+  const Node* panel = PopupBalloonRace::Find()->GetNode().Find("rewardComplete");
+  return panel && panel->IsActive();
+}
+
+TEST(BalloonRaceCollectAll, OpensWithTwoChestsWaitingAndPaysEachOnceFromTheFirstMilestoneUp) {
+  ASSERT_TRUE(InOwnRun([] {
+    Driver game;
+    ASSERT_TRUE(Play(game, ThreeMilestones(1)));
+    std::vector<int> claims;
+    ActionEvent::OnClaimRewardWinStreak.Subscribe([&](int row) { claims.push_back(row); });
+    OpenTrack(game);
+    ASSERT_TRUE(CollectAllShown());
+    PopupBalloonRace& track = *PopupBalloonRace::Find();
+    track.RewardComplete();
+    track.RewardComplete();
+    game.RunFrame();
+    EXPECT_THAT(claims, ElementsAre(0, 2));
+    EXPECT_EQ(PlayerData::TotalCoin.Get(), 350);
+    EXPECT_EQ(PlayerData::HintNumber.Get(), 1);
+    EXPECT_EQ(Race().WaitingChests(), 0);
+    EXPECT_FALSE(CollectAllShown());
+  }));
+  ASSERT_TRUE(InOwnRun([] {
+    Driver game;
+    ASSERT_TRUE(Play(game, ThreeMilestones(2)));
+    ActionEvent::OnClaimRewardWinStreak(0);
+    OpenTrack(game);
+    EXPECT_FALSE(CollectAllShown());
+  }));
+}
+
+TEST(BalloonRaceCollectAll, PaysEveryChestOrNoneWhereverAKillFalls) {
+  const int kinds = KillAtEveryFrame(ThreeMilestones(1),
+                                     "until button RewardCompletePanel.RewardComplete\n"
+                                     " press RewardCompletePanel.RewardComplete\n"
+                                     " until popup JustClaimReward\n wait 2\n"
+                                     " expect pref TotalCoin 350",
+                                     [](Driver&) {
+                                       const bool paid = Race().IsClaimed(0);
+                                       EXPECT_EQ(Race().IsClaimed(2), paid);
+                                       EXPECT_EQ(PlayerData::TotalCoin.Get(), paid ? 350 : 100);
+                                       EXPECT_EQ(PlayerData::HintNumber.Get(), paid ? 1 : 0);
+                                     });
   EXPECT_GE(kinds, 2);
 }
 

@@ -53,11 +53,7 @@ void IconSkyWard::OnActivate() {
 void IconSkyWard::OnFirstActive() { DisplayNoti(); }
 
 bool IconSkyWard::HasUnclaimedChest() {
-  const UserDataBalloonRace& race = DataBalloonRaceManager::UserDataBalloonRace;
-  for (int row = 0; row < race.MilestoneWinStreak; ++row) {
-    if (!race.IsClaimed(row)) return true;
-  }
-  return false;
+  return DataBalloonRaceManager::UserDataBalloonRace.WaitingChests() > 0;
 }
 
 void IconSkyWard::DisplayNoti() {

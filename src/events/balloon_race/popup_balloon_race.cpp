@@ -1,5 +1,6 @@
 #include "events/balloon_race/popup_balloon_race.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/sound/sound_manager.h"
@@ -15,6 +16,7 @@
 #include "events/balloon_race/win_streak_so.h"
 #include "events/bird_race/winstreak_chest.h"
 #include "framework/action_event.h"
+#include "platform/core/numbers.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
@@ -24,9 +26,23 @@ namespace {
 
 /// The bird waits this long after the screen opens before it climbs.
 constexpr float kClimbDelay = 1;
+/// The collect-all panel lets the bird land first.
+constexpr float kLandingTime = 1.5F;
+/// With this many chests waiting, the track offers to collect them at once.
+constexpr int kChestsToCollectAll = 2;
 
 const UserDataBalloonRace& Race() { return DataBalloonRaceManager::UserDataBalloonRace; }
 const WinStreakSO& Table() { return WinStreakSO::Instance(); }
+
+/// Adds to the amount of a kind already listed, else lists it last.
+void AddUp(JustClaimReward::RewardTypes& list, REWARDGAINTYPE type, int amount) {
+  const auto same = std::ranges::find(list, type, &JustClaimReward::RewardTypes::value_type::first);
+  if (same == list.end()) {
+    list.emplace_back(type, amount);
+  } else {
+    same->second = SaturatingAdd(same->second, amount);
+  }
+}
 
 }  // namespace
 
@@ -96,6 +112,7 @@ void PopupBalloonRace::OnFirstActive() {
     After(kClimbDelay, [this] { dogBalloon->ChangeState(StateAnimSkyWard::FLY); });
   } else {
     LockScroll(false);
+    ShowCollectAll();
   }
   _eventTime->DisplayTime(race.EndTime);
 }
@@ -142,6 +159,8 @@ Steps PopupBalloonRace::CallProcessWinStreak() {
   dogBalloon->ChangeState(DataBalloonRaceManager::IsAchieveNewMilestone()
                               ? StateAnimSkyWard::HA_CANH
                               : StateAnimSkyWard::IDLE);
+  co_await Seconds(kLandingTime);
+  ShowCollectAll();
 }
 
 Steps PopupBalloonRace::WaitCallProcessLose() {
@@ -208,18 +227,27 @@ void PopupBalloonRace::ClaimChest(WinStreakSlider& segment) {
   ActionEvent::OnDisplayNotiRewardSky();
 }
 
+// Rows from the first milestone up, each paid once; the claims and the rewards are written in the
+// frame of the tap, which a kill cannot split.
 void PopupBalloonRace::RewardComplete() {
-  for (const Ref<WinStreakSlider>& segment : sliderList) {
-    const int row = segment->index;
-    if (row >= Race().MilestoneWinStreak) continue;
+  _rewardComplete->SetActive(false);
+  JustClaimReward::RewardTypes paid;
+  const int count = std::ssize(sliderList);
+  for (int row = 0; row < std::min(Race().MilestoneWinStreak, count); ++row) {
+    WinStreakSlider& segment = *sliderList[count - 1 - row];
     if (!Race().IsClaimed(row)) {
       ActionEvent::OnClaimRewardWinStreak(row);
-      segment->Chest().GetReward();
+      segment.Chest().GetReward();
+      for (const auto& [type, amount] : segment.Chest().RewardTypes()) AddUp(paid, type, amount);
     }
-    segment->DisplayReceivedReward(true, false);
+    segment.DisplayReceivedReward(true, false);
   }
   ActionEvent::OnDisplayNotiRewardSky();
-  _rewardComplete->SetActive(false);
+  if (!paid.empty()) JustClaimReward::Instance().Show(paid);
+}
+
+void PopupBalloonRace::ShowCollectAll() {
+  _rewardComplete->SetActive(Race().WaitingChests() >= kChestsToCollectAll);
 }
 
 void PopupBalloonRace::ToggleNotiItemChest(WinstreakChest& chest) {

@@ -38,8 +38,10 @@ class PopupBalloonRace : public SingletonComponent<PopupBalloonRace> {
 
   void OnClickClose();
   void ShowTutWinstreak(bool value);
-  /// Pays every reached chest not yet claimed.
+  /// Pays every reached chest not yet claimed, from the first milestone up, and hides the panel.
   void RewardComplete();
+  /// Offers the collect-all panel while several reached chests wait.
+  void ShowCollectAll();
   void HintItemGiftWinStreak();
   void ToggleNotiItemChest(WinstreakChest& chest);
 

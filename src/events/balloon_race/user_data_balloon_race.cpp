@@ -20,6 +20,12 @@ bool UserDataBalloonRace::IsClaimed(int row) const {
   return found != DataReceivedReward.end() && found->second;
 }
 
+int UserDataBalloonRace::WaitingChests() const {
+  int waiting = 0;
+  for (int row = 0; row < MilestoneWinStreak; ++row) waiting += IsClaimed(row) ? 0 : 1;
+  return waiting;
+}
+
 int UserDataBalloonRace::GetNewMilestone(const WinStreakSO& table) const {
   for (int row = table.Count() - 1; row >= 0; --row) {
     if (table.MileStoneOf(row) <= CurrentValueWinStreak) return row;

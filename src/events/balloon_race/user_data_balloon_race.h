@@ -34,6 +34,8 @@ struct UserDataBalloonRace {
   /// Strictly after the end.
   bool IsOverTime() const;
   bool IsClaimed(int row) const;
+  /// The chests of reached milestones that are not yet claimed.
+  int WaitingChests() const;
   /// The last row whose milestone the value has reached, or 0 when none has.
   int GetNewMilestone(const WinStreakSO& table) const;
   /// The bird stands on a milestone, at the top, or has reached none yet: a loss costs nothing.
