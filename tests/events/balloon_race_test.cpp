@@ -265,6 +265,33 @@ TEST(BalloonRaceFallPanel, CountsPendingWinsOnACopyAndStaysWithinTheTrack) {
   EXPECT_FLOAT_EQ(PopupFailWinstreak::StretchOf(RaceAt(4, 2), track).bar, 1.F / 3);
 }
 
+TEST(BalloonRaceLoss, CostsABalloonBetweenMilestonesAndTheClimbWhenNoneIsLeft) {
+  using Cost = UserDataBalloonRace::LossCost;
+  const WinStreakSO track = SmallTrack();
+  const auto withBalloons = [](UserDataBalloonRace race, int counter) {
+    race.TotalDieWinstreak = counter;
+    return race;
+  };
+  UserDataBalloonRace over = RaceAt(4, 2);
+  over.EndTime = DateTime::Now().AddDays(-1);
+  const std::pair<UserDataBalloonRace, Cost> cases[] = {
+      {RaceAt(4, 2), Cost::Balloon},
+      {withBalloons(RaceAt(4, 2), 1), Cost::Balloon},
+      {withBalloons(RaceAt(4, 2), 0), Cost::Fall},
+      {withBalloons(RaceAt(5, 2), -1), Cost::Fall},
+      {RaceAt(1, 1, 1), Cost::Balloon},
+      {RaceAt(3, 2), Cost::None},
+      {RaceAt(2, 1, 1), Cost::None},
+      {RaceAt(0, 0), Cost::None},
+      {RaceAt(6, 3), Cost::None},
+      {over, Cost::None},
+  };
+  for (const auto& [race, cost] : cases) {
+    EXPECT_EQ(race.CostOfALoss(track), cost)
+        << race.CurrentValueWinStreak << " with " << race.TotalDieWinstreak;
+  }
+}
+
 /// The race opened, the first milestone reached and its chest of 50 coins unclaimed.
 constexpr char kFirstMilestone[] =
     "pref save_tutorial {\"isUnlockSkyWard\":true}\n"

@@ -112,6 +112,11 @@ bool DataBalloonRaceManager::IsAchieveNewMilestone() {
   return UserDataBalloonRace.IsAchieveNewMilestone(Table());
 }
 
+UserDataBalloonRace::LossCost DataBalloonRaceManager::CostOfALoss() {
+  if (!IsUnlocked()) return roost::UserDataBalloonRace::LossCost::None;
+  return UserDataBalloonRace.CostOfALoss(Table());
+}
+
 void DataBalloonRaceManager::TimeEvent() {
   Apply([](auto& race) { race.TimeEvent(); });
 }

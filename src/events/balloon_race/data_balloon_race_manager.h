@@ -16,6 +16,8 @@ class DataBalloonRaceManager : public Component {
 
   static bool IsOverTime() { return UserDataBalloonRace.IsOverTime(); }
   static bool IsAchieveNewMilestone();
+  /// What a lost level would cost the balloon bird, once the race has opened.
+  static roost::UserDataBalloonRace::LossCost CostOfALoss();
   /// Starts a new window from today, as the race's announcement does.
   static void TimeEvent();
   static void SetIsBreakBall(bool value);

@@ -70,6 +70,17 @@ void UserDataBalloonRace::UpdateTotalDieWinStreak(const WinStreakSO& table) {
   CurrentValueWinStreak = table.ReachedValue(MilestoneWinStreak);
 }
 
+// A loss takes a balloon only from a bird between milestones; at the last one, or below, the bird
+// falls, then or when the track next shows it.
+UserDataBalloonRace::LossCost UserDataBalloonRace::CostOfALoss(const WinStreakSO& table) const {
+  UserDataBalloonRace after = *this;
+  after.UpdateTotalDieWinStreak(table);
+  const int landed = std::min(CurrentValueWinStreak + std::max(TempValueWinStreak, 0), kTopValue);
+  if (after.CurrentValueWinStreak < landed) return LossCost::Fall;
+  if (after.TotalDieWinstreak != TotalDieWinstreak - 1) return LossCost::None;
+  return after.TotalDieWinstreak < 0 ? LossCost::Fall : LossCost::Balloon;
+}
+
 void UserDataBalloonRace::TimeEvent() { EndTime = DateTime::Today().AddDays(kWindowDays); }
 
 // A lost balloon that the old race never played must not burst in the new one.

@@ -13,6 +13,10 @@ struct WinStreakSO;
 /// milestones, its balloons, the wins not yet shown climbing, and which chests are claimed. The
 /// rules change it in memory only; the manager saves after each and holds the unlock gate.
 struct UserDataBalloonRace {
+  /// What a lost level would cost the bird: nothing, a balloon, or its climb back to the last
+  /// milestone.
+  enum class LossCost { None, Balloon, Fall };
+
   /// Balloons on a fresh or restored climb.
   static constexpr int kFullBalloons = 2;
   /// The top of the track.
@@ -49,6 +53,8 @@ struct UserDataBalloonRace {
   /// A lost level: pending wins land first, then a bird between milestones loses a balloon, and
   /// falls back to its last milestone when none is left.
   void UpdateTotalDieWinStreak(const WinStreakSO& table);
+  /// What `UpdateTotalDieWinStreak` would do now, the record left alone.
+  LossCost CostOfALoss(const WinStreakSO& table) const;
   /// A new window from today's midnight, five days long.
   void TimeEvent();
   /// Starts the race over when its window has passed. Tells whether it did.

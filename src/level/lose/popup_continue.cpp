@@ -211,8 +211,9 @@ void PopupContinue::Leave(AdLocation location, const char* scene) {
   IAAManager::ShowInter(Owned([this, load] { Hide(load); }), location);
 }
 
+// With infinite lives only a balloon of the balloon race is worth asking about.
 void PopupContinue::PopupLose() {
-  if (DataManager::Live().IsInfinityLive()) {
+  if (DataManager::Live().IsInfinityLive() && !PopupQuitLevel::IsBalloonAtRisk()) {
     Hide([] {
       Unpause();
       PopupQuitLevel::GiveUp();
