@@ -2,11 +2,9 @@
 
 #include "data/config/app_config.h"
 #include "data/hub/data_manager.h"
-#include "data/language/game_language.h"
 #include "events/balloon_race/data_balloon_race_manager.h"
 #include "events/balloon_race/reward_baloon_race_controller.h"
 #include "events/balloon_race/win_streak_so.h"
-#include "events/icons/event_time.h"
 #include "framework/action_event.h"
 #include "home/screen/home_manager.h"
 #include "platform/core/format.h"
@@ -16,7 +14,6 @@
 namespace roost {
 namespace {
 
-constexpr float kBadgeTime = 2;
 /// What the badge says of a lost balloon.
 constexpr int kBalloonsShown = 2;
 
@@ -27,9 +24,7 @@ ROOST_COMPONENT(IconSkyWard);
 void IconSkyWard::Bind(Binder& bind) {
   bind.Field("rewardTemplate", _rewardTemplate);
   bind.Field("noti", _noti);
-  bind.Field("objTextTime", objTextTime);
-  bind.Field("objLockIcon", objLockIcon);
-  bind.Field("txtButtonLocked", txtButtonLocked);
+  BindLock(bind, "objTextTime");
 }
 
 bool IconSkyWard::IsOpen() const { return DataManager::UserTutorialData.isUnlockSkyWard; }
@@ -43,11 +38,9 @@ void IconSkyWard::OnCreate() {
 }
 
 // The race's window may start after the home screen has been made, when the announcement flies
-// this icon in, so the countdown starts whenever it comes into view.
-void IconSkyWard::OnActivate() {
-  if (auto* clock = GetNode().FindInChildren<EventTime>()) {
-    clock->DisplayTime(DataBalloonRaceManager::UserDataBalloonRace.EndTime);
-  }
+// this icon in; the countdown starts again as it comes into view.
+std::optional<DateTime> IconSkyWard::CountdownEnd() const {
+  return DataBalloonRaceManager::UserDataBalloonRace.EndTime;
 }
 
 void IconSkyWard::OnFirstActive() { DisplayNoti(); }
@@ -58,19 +51,13 @@ bool IconSkyWard::HasUnclaimedChest() {
 
 void IconSkyWard::DisplayNoti() {
   const AppConfig& config = AppConfig::Instance();
-  if (config.IsLockSkywardButton()) {
-    txtButtonLocked->SetText(
-        Format("{0}<br>{1}", GameLanguage::Get("txt_level_only"), config.LevelUnlockSkyward));
-    objTextTime->SetActive(false);
-    objLockIcon->SetActive(true);
-  }
+  DisplayLock(config.IsLockSkywardButton(), config.LevelUnlockSkyward);
   _noti->SetActive(HasUnclaimedChest());
 }
 
 void IconSkyWard::Init(int value) {
   const UserDataBalloonRace& race = DataBalloonRaceManager::UserDataBalloonRace;
-  auto& copy = _rewardTemplate.Instantiate<RewardBaloonRaceController>(*GetNode().Parent());
-  copy.Init(OriginalPosTrans ? OriginalPosTrans->anchoredPosition : GetNode().anchoredPosition);
+  auto& copy = SpawnRewardCopy<RewardBaloonRaceController>(_rewardTemplate);
   if (value <= 0 && race.TotalDieWinstreak >= 0) {
     ValueRewardTxt->SetText(Format("-{0}", kBalloonsShown));
     copy.DisplayIconState(RewardBaloonRaceController::BalloonLost);
@@ -86,16 +73,7 @@ void IconSkyWard::Init(int value) {
     ValueRewardTxt->SetText(Format("-{0}", lost));
     copy.DisplayIconState(RewardBaloonRaceController::FellBack);
   }
-  const Vec2 target = TargetTrans ? TargetTrans->WorldPosition() : GetNode().WorldPosition();
-  copy.Movement(target, [self = Ref<IconSkyWard>(*this)] {
-    if (self) self->Land();
-  });
-}
-
-void IconSkyWard::Land() {
-  SetNewTransScale(GetNode());
-  DisplayValueObj(true);
-  After(kBadgeTime, [this] { Hide(); });
+  FlyIn(copy);
 }
 
 }  // namespace roost

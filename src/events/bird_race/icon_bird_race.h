@@ -4,7 +4,6 @@
 
 #include "events/icons/icon_event_base.h"
 #include "platform/core/color.h"
-#include "platform/layout/template.h"
 #include "platform/render/picture.h"
 
 namespace roost {
@@ -22,17 +21,13 @@ class IconBirdRace : public IconEventBase {
  private:
   void Bind(Binder& bind) override;
   void OnCreate() override;
-  void OnActivate() override;
   void OnFirstActive() override;
-  /// Counts down to the end of the race as it stands, while the countdown is in view.
-  void DisplayTime();
+  /// The end of the race as it stands.
+  std::optional<DateTime> CountdownEnd() const override;
   void DisplayNoti();
 
   Template _rewardTemplate;
-  Ref<Node> objTextTime;
-  Ref<Node> objLockIcon;
   Ref<Label> _streakText;
-  Ref<Label> txtButtonLocked;
   Ref<Node> _notiObj;
   Ref<Node> _notiStartObj;
   std::vector<Picture> _notilst;

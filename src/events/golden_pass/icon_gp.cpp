@@ -2,31 +2,20 @@
 
 #include "data/config/app_config.h"
 #include "data/hub/data_manager.h"
-#include "data/language/game_language.h"
 #include "economy/rewards/icons/jumping_reward.h"
 #include "events/golden_pass/golden_pass_data_manager.h"
-#include "events/icons/event_time.h"
 #include "framework/action_event.h"
 #include "home/screen/home_manager.h"
-#include "platform/core/format.h"
 #include "platform/layout/binder.h"
-#include "platform/ui/label.h"
 
 namespace roost {
-namespace {
-
-constexpr float kBadgeTime = 2;
-
-}  // namespace
 
 ROOST_COMPONENT(IconGP);
 
 void IconGP::Bind(Binder& bind) {
   bind.Field("rewardTemplate", _rewardTemplate);
   bind.Field("noti", _noti);
-  bind.Field("objTextTime", objTextTime);
-  bind.Field("objLockIcon", objLockIcon);
-  bind.Field("txtButtonLocked", txtButtonLocked);
+  BindLock(bind, "objTextTime");
 }
 
 bool IconGP::IsOpen() const { return DataManager::UserTutorialData.isUnlockGoldenPass; }
@@ -38,20 +27,15 @@ void IconGP::OnClick() {
 void IconGP::OnCreate() {
   ActionEvent::OnDisplayNotiRewardGoldenPass.Subscribe(this, &IconGP::DisplayNoti);
   ActionEvent::OnUpdateEndTimeIconGPAtHome.Subscribe(this, [this] {
-    DisplayTime();
+    RestartCountdown();
     DisplayNoti();
   });
 }
 
-void IconGP::OnFirstActive() {
-  DisplayTime();
-  DisplayNoti();
-}
+void IconGP::OnFirstActive() { DisplayNoti(); }
 
-void IconGP::DisplayTime() {
-  if (auto* clock = GetNode().FindInChildren<EventTime>()) {
-    clock->DisplayTime(GoldenPassDataManager::UserDataGoldenPass.EndTime);
-  }
+std::optional<DateTime> IconGP::CountdownEnd() const {
+  return GoldenPassDataManager::UserDataGoldenPass.EndTime;
 }
 
 // The last tier becomes claimable once its bar is full, as its cells do on the pass screen.
@@ -67,25 +51,13 @@ bool IconGP::HasRewardToClaim() {
 
 void IconGP::DisplayNoti() {
   const AppConfig& config = AppConfig::Instance();
-  if (config.IsLockGoldenPassButton()) {
-    txtButtonLocked->SetText(
-        Format("{0}<br>{1}", GameLanguage::Get("txt_level_only"), config.LevelUnlockGoldenPass));
-    objTextTime->SetActive(false);
-    objLockIcon->SetActive(true);
-  }
+  DisplayLock(config.IsLockGoldenPassButton(), config.LevelUnlockGoldenPass);
   _noti->SetActive(HasRewardToClaim());
 }
 
 void IconGP::Init(int value) {
   SetValueText(value);
-  auto& copy = _rewardTemplate.Instantiate<RewardGPController>(*GetNode().Parent());
-  copy.Init(OriginalPosTrans ? OriginalPosTrans->anchoredPosition : GetNode().anchoredPosition);
-  const Vec2 target = TargetTrans ? TargetTrans->WorldPosition() : GetNode().WorldPosition();
-  copy.Movement(target, [this] {
-    SetNewTransScale(GetNode());
-    DisplayValueObj(true);
-    After(kBadgeTime, [this] { Hide(); });
-  });
+  FlyIn(SpawnRewardCopy<RewardGPController>(_rewardTemplate));
 }
 
 }  // namespace roost

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "events/icons/icon_event_base.h"
-#include "platform/layout/template.h"
 
 namespace roost {
 
@@ -20,14 +19,11 @@ class IconGP : public IconEventBase {
   void Bind(Binder& bind) override;
   void OnCreate() override;
   void OnFirstActive() override;
+  std::optional<DateTime> CountdownEnd() const override;
   void DisplayNoti();
-  void DisplayTime();
 
   Template _rewardTemplate;
   Ref<Node> _noti;
-  Ref<Node> objTextTime;
-  Ref<Node> objLockIcon;
-  Ref<Label> txtButtonLocked;
 };
 
 }  // namespace roost

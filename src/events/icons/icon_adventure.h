@@ -11,11 +11,8 @@ class IconAdventure : public IconEventBase {
   void Bind(Binder& bind) override;
   void OnFirstActive() override;
 
-  Ref<Node> objTextButton;
-  Ref<Node> objLockIcon;
   Ref<Node> objNoti;
   Ref<Label> txtButton;
-  Ref<Label> txtButtonLocked;
 };
 
 }  // namespace roost

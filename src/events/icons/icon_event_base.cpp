@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "data/language/game_language.h"
 #include "data/sound/sound_manager.h"
+#include "economy/rewards/icons/item_reward_base.h"
+#include "events/icons/event_time.h"
 #include "framework/action_event.h"
 #include "framework/toasts/noti.h"
 #include "platform/animation/tweens.h"
@@ -23,6 +26,8 @@ constexpr float kFlightBadgeScale = 0.6F;
 constexpr float kBow = 0.25F;
 constexpr float kShortestFlight = 0.00001F;
 constexpr float kUnblockDelay = 1;
+/// How long a landed reward's badge shows.
+constexpr float kBadgeTime = 2;
 
 }  // namespace
 
@@ -48,6 +53,39 @@ void IconEventBase::BindBase(Binder& bind) {
   bind.Field("Duration", Duration);
   bind.Field("DelayTime", DelayTime);
   bind.Handler("OnClick", [this] { OnClick(); });
+}
+
+void IconEventBase::BindLock(Binder& bind, const char* replaced) {
+  bind.Field(replaced, _lockReplaces);
+  bind.Field("objLockIcon", objLockIcon);
+  bind.Field("txtButtonLocked", txtButtonLocked);
+}
+
+void IconEventBase::DisplayLock(bool locked, int level) {
+  if (!locked) return;
+  txtButtonLocked->SetText(Format("{0}<br>{1}", GameLanguage::Get("txt_level_only"), level));
+  _lockReplaces->SetActive(false);
+  objLockIcon->SetActive(true);
+}
+
+void IconEventBase::RestartCountdown() {
+  const std::optional<DateTime> end = CountdownEnd();
+  if (!end) return;
+  auto* clock = GetNode().FindInChildren<EventTime>();
+  if (clock && clock->GetNode().IsActive()) clock->DisplayTime(*end);
+}
+
+void IconEventBase::FlyIn(ItemRewardBase& copy) {
+  const Vec2 target = TargetTrans ? TargetTrans->WorldPosition() : GetNode().WorldPosition();
+  copy.Movement(target, [self = Ref<IconEventBase>(*this)] {
+    if (self) self->Land();
+  });
+}
+
+void IconEventBase::Land() {
+  SetNewTransScale(GetNode());
+  DisplayValueObj(true);
+  After(kBadgeTime, [this] { Hide(); });
 }
 
 void IconEventBase::SetValueText(int value) { ValueRewardTxt->SetText(Format("+{0}", value)); }

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "framework/game_types.h"
+#include "platform/core/date_time.h"
+#include "platform/layout/template.h"
 #include "platform/scene/component.h"
 
 namespace roost {
 
-class Label;
 class IconEventBase;
+class ItemRewardBase;
+class Label;
 
 /// The home screen's event icons in `REWARDEVENT` order; one that the screen lacks is empty.
 using EventIconList = std::array<Ref<IconEventBase>, 4>;
@@ -18,7 +22,9 @@ void BindEventIcons(Binder& bind, EventIconList& icons);
 IconEventBase* EventIconOf(const EventIconList& icons, REWARDEVENT type);
 
 /// A live event's icon on the home screen. It shows the progress that arrives from a level as a
-/// "+N" badge, and flies in when its event opens.
+/// "+N" badge, and flies in when its event opens. What the event icons share lives here: the lock
+/// that stands in for the countdown, the countdown itself, and a reward copy's flight onto the
+/// icon.
 class IconEventBase : public Component {
  public:
   float Duration = 1;
@@ -46,12 +52,41 @@ class IconEventBase : public Component {
 
  protected:
   void BindBase(Binder& bind) override;
+  void OnActivate() override { RestartCountdown(); }
+
+  /// Binds the lock display: objLockIcon and txtButtonLocked, and `replaced`, what the lock hides.
+  void BindLock(Binder& bind, const char* replaced);
+  /// While `locked`, the lock and the level that opens the event stand in place of `replaced`.
+  void DisplayLock(bool locked, int level);
+
+  /// The instant that the countdown beneath the icon runs to, for an icon that has one.
+  virtual std::optional<DateTime> CountdownEnd() const { return std::nullopt; }
+  /// Starts the countdown again, when the icon is in view. Nothing counts down out of view, so it
+  /// also starts whenever the icon comes into view.
+  void RestartCountdown();
+
+  /// A reward copy made from `copyTemplate` beside the icon, where rewards start from.
+  template <class Copy>
+  Copy& SpawnRewardCopy(const Template& copyTemplate) {
+    auto& copy = copyTemplate.Instantiate<Copy>(*GetNode().Parent());
+    copy.Init(OriginalPosTrans ? OriginalPosTrans->anchoredPosition : GetNode().anchoredPosition);
+    return copy;
+  }
+  /// Flies a reward copy onto the icon, which punches and shows its badge a while when it lands.
+  void FlyIn(ItemRewardBase& copy);
 
   Ref<Node> ValueObj;
   Ref<Label> ValueRewardTxt;
   Ref<Node> OriginalPosTrans;
   Ref<Node> TargetTrans;
   Ref<Node> VFXObj;
+
+ private:
+  void Land();
+
+  Ref<Node> _lockReplaces;
+  Ref<Node> objLockIcon;
+  Ref<Label> txtButtonLocked;
 };
 
 }  // namespace roost
