@@ -1,5 +1,7 @@
 #include "framework/toasts/noti.h"
 
+#include <algorithm>
+
 #include "framework/global_setting.h"
 #include "level/lose/popup_out_of_move.h"
 #include "platform/animation/tweens.h"
@@ -42,7 +44,15 @@ void Noti::ClearForNewScreen() {
 }
 
 void Noti::ShowNoti(const std::string& content, std::optional<float> seconds) {
-  if (std::exchange(_isNotiShowing, true)) return;
+  if (_isNotiShowing) {
+    const bool told = content == _shown || std::ranges::any_of(_waiting, [&](const Toast& toast) {
+                        return toast.content == content;
+                      });
+    if (!told) _waiting.push_back({content, seconds});
+    return;
+  }
+  _isNotiShowing = true;
+  _shown = content;
   _notiTrans->SetActive(true);
   _notiContent->SetText(content);
   const float shown = seconds.value_or(_delay);
@@ -55,7 +65,15 @@ void Noti::HideToast() {
   Tweens::AnchorPosY(_notiTrans, _startPos, _duration).SetEase(Ease::InBack).OnComplete([this] {
     _isNotiShowing = false;
     _notiTrans->SetActive(false);
+    ShowNext();
   });
+}
+
+void Noti::ShowNext() {
+  if (_waiting.empty()) return;
+  const Toast next = std::move(_waiting.front());
+  _waiting.pop_front();
+  ShowNoti(next.content, next.seconds);
 }
 
 void Noti::ShowOutoMove(int value, Action callback) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -21,8 +22,8 @@ class Noti : public SingletonComponent<Noti> {
   /// Where the achievement banner goes.
   Node& UnlockAchievementTrans() const { return *_unlockAchievementTrans; }
 
-  /// A toast asked for while another shows is dropped. It stays for `seconds`, or else for the
-  /// layout's delay.
+  /// Shows a toast for `seconds`, or else for the layout's delay. One asked for while another
+  /// shows follows it, unless it says what that one says or one still waiting says.
   void ShowNoti(const std::string& content, std::optional<float> seconds = std::nullopt);
   void HideToast();
   bool IsNotiShowing() const { return _isNotiShowing; }
@@ -41,6 +42,12 @@ class Noti : public SingletonComponent<Noti> {
   void Bind(Binder& bind) override;
   void OnCreate() override;
   void ClearForNewScreen();
+  void ShowNext();
+
+  struct Toast {
+    std::string content;
+    std::optional<float> seconds;
+  };
 
   Ref<Node> _notiTrans;
   Ref<Label> _notiContent;
@@ -52,6 +59,8 @@ class Noti : public SingletonComponent<Noti> {
   float _duration = 0.5;
   float _delay = 1;
   bool _isNotiShowing = false;
+  std::string _shown;
+  std::deque<Toast> _waiting;
 };
 
 }  // namespace roost

@@ -11,14 +11,19 @@ namespace {
 
 Noti& MakeNoti() { return Template("framework/noti").Instantiate<Noti>(Stage::Persistent()); }
 
-TEST(Noti, DropsAToastAskedForWhileAnotherShows) {
+TEST(Noti, AToastAskedForWhileAnotherShowsFollowsItUnlessItSaysTheSame) {
   Noti& noti = MakeNoti();
   const Label& label = *noti.GetNode().Find("notiContent")->Get<Label>();
   noti.ShowNoti("first");
   RunFor(0.2);
   noti.ShowNoti("second");
+  noti.ShowNoti("first");
+  noti.ShowNoti("second");
   EXPECT_EQ(label.Text(), "first");
-  RunFor(1.9);
+  RunFor(2);
+  EXPECT_EQ(label.Text(), "second");
+  RunFor(2.1);
+  EXPECT_FALSE(noti.IsNotiShowing());
   noti.ShowNoti("third");
   EXPECT_EQ(label.Text(), "third");
 }
