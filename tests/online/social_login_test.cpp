@@ -4,18 +4,20 @@
 
 #include "data/player/player_data.h"
 #include "economy/quiet_home.h"
+#include "framework/toasts/noti.h"
 #include "online/backend/play_fab_manager.h"
 #include "online/social/facebook_login_manager.h"
 #include "online/social/popup_acount.h"
+#include "online/social_sheet.h"
 #include "platform/core/format.h"
 #include "platform/outside/backend/account_store.h"
-#include "platform/outside/social/local_social_login.h"
-#include "platform/scene/stage.h"
+#include "platform/ui/label.h"
 #include "support/temp_folder.h"
 
 namespace roost {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class SocialLogin : public testing::Test {
@@ -30,24 +32,42 @@ class SocialLogin : public testing::Test {
     ReachQuietHome(game, level);
   }
 
-  static void PressLogIn(Driver& game) {
-    ASSERT_TRUE(
-        Play(game,
-             "press HomeManager.OnCLickSetting\n until button PopupSetting.OnClickSaveProgress\n"
-             " press PopupSetting.OnClickSaveProgress\n wait 0.5"));
-  }
-
-  /// Logs in from the settings with `name` on the network's sheet.
-  static void LogInAs(Driver& game, const std::string& name) {
-    PressLogIn(game);
-    ASSERT_TRUE(Play(game, "until button LocalSocialLogin.LogIn"));
-    const Node& field =
-        *Stage::Persistent().FindInChildren<LocalSocialLogin>()->GetNode().Find("name");
-    game.Tap(field.WorldRect().Center());
-    ASSERT_TRUE(Play(game, "type " + name + "\n press LocalSocialLogin.LogIn\n wait 3"));
-  }
-
   static std::string Texts(Driver& game) { return game.Execute("state")["texts"].ToString(); }
+
+  /// Logs in with the account "Sam", which holds the progress of a level-31 player.
+  void MakeSam() {
+    ASSERT_TRUE(InOwnRun([&] {
+      Driver sam = Game("sam");
+      Arrive(sam, 31, 4321);
+      LogInAs(sam, "Sam");
+    }));
+  }
+
+  /// A level-23 game logs in as Sam while the backend answers late.
+  static void LogInAsSamSlowly(Driver& game) {
+    Arrive(game, 23, 100);
+    ASSERT_TRUE(Play(game, "service backend slow"));
+    LogInAs(game, "Sam");
+  }
+
+  /// The progress online of the account logged in.
+  CloudData Online() {
+    return AccountStore(temp.File("backend.db")).Data(PlayFabManager::Instance().myID);
+  }
+
+  /// Each toast that comes up in the next `seconds`, in order.
+  static std::vector<std::string> ToastsFor(Driver& game, double seconds) {
+    constexpr double kLook = 0.25;
+    std::vector<std::string> toasts;
+    for (double run = 0; run < seconds; run += kLook) {
+      EXPECT_TRUE(Play(game, Format("wait {0}", kLook)));
+      const Noti& noti = Noti::Instance();
+      const std::string shown = noti.GetNode().Find("notiContent")->Get<Label>()->Text();
+      if (noti.IsNotiShowing() && (toasts.empty() || toasts.back() != shown))
+        toasts.push_back(shown);
+    }
+    return toasts;
+  }
 
   TempFolder temp;
 };
@@ -131,6 +151,28 @@ TEST_F(SocialLogin, AFailedOrCancelledLoginKeepsTheDeviceAccount) {
   ASSERT_TRUE(Play(game, "press LocalSocialLogin.Cancel\n wait 2"));
   EXPECT_EQ(PlayFabManager::Instance().myID, deviceId);
   EXPECT_FALSE(FacebookLoginManager::isLogin);
+}
+
+TEST_F(SocialLogin, ASlowBackendStillAsksAndAFailingOneIsToldAfterTheLogin) {
+  MakeSam();
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver slow = Game("slow");
+    LogInAsSamSlowly(slow);
+    // The server's progress comes seconds after the login, and the choice waits for it.
+    ASSERT_TRUE(Play(slow, "until button PopupAcount.AcceptGetData"));
+    EXPECT_TRUE(FacebookLoginManager::isLogin);
+    EXPECT_EQ(Online().at(Const::KEY_LEVEL), "31");
+  }));
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver failing = Game("failing");
+    LogInAsSamSlowly(failing);
+    // The login holds, and then the server's progress never comes.
+    ASSERT_TRUE(Play(failing, "service backend fail"));
+    EXPECT_THAT(ToastsFor(failing, 10),
+                ElementsAre(HasSubstr("Logged in!"), HasSubstr("The login did not work")));
+    EXPECT_FALSE(FacebookLoginManager::isLogin);
+    EXPECT_FALSE(PopupAcount::IsOpen());
+  }));
 }
 
 }  // namespace

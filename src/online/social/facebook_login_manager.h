@@ -41,6 +41,9 @@ class FacebookLoginManager : public SingletonComponent<FacebookLoginManager> {
   /// nothing while it is on its way.
   std::optional<bool> PreviewAnswer() const { return _previewAnswer; }
 
+  /// The social login did not hold: everything is logged out, and the player told.
+  void Fail(const std::string& message);
+
  private:
   void OnFirstActive() override { CheckLogin(); }
 
@@ -50,8 +53,6 @@ class FacebookLoginManager : public SingletonComponent<FacebookLoginManager> {
   void SendBackendLogin(bool byButton);
   void OnAuthComplete(const SocialLogin& login, bool byButton);
   void OnAuthFailed(const std::string& error);
-  /// The social login did not hold: everything is logged out, and the player told.
-  void Fail(const std::string& message);
   void PlayfabProfileCallback();
 
   std::string _message;

@@ -4,7 +4,6 @@
 #include "data/player/cloud_restore.h"
 #include "data/player/player_data.h"
 #include "data/sound/sound_manager.h"
-#include "framework/toasts/noti.h"
 #include "home/screen/ui_home_manager.h"
 #include "online/backend/play_fab_manager.h"
 #include "online/social/facebook_login_manager.h"
@@ -13,8 +12,10 @@
 namespace roost {
 namespace {
 
-/// The server's progress is looked for at once and then every half second, four times in all.
+/// The server's progress is looked for at once and then every half second, four times in all;
+/// then on while its answer is on the way, up to a bound far beyond a slow network's.
 constexpr int kChecks = 3;
+constexpr int kLongestChecks = 20;
 constexpr float kCheckInterval = 0.5F;
 
 std::string Coins(int coins) { return coins > 0 ? Format("{0:#,#}", coins) : "0"; }
@@ -49,9 +50,10 @@ void PopupAcount::ShowSample() {
 }
 
 Steps PopupAcount::WaitLoadData() {
-  for (int countdown = kChecks;; --countdown) {
-    if (CloudRestore::isGetDataPlayFabComplete()) break;
-    if (countdown == 0) break;
+  FacebookLoginManager& social = FacebookLoginManager::Instance();
+  for (int check = 0; !CloudRestore::isGetDataPlayFabComplete(); ++check) {
+    const bool answered = _isSample || social.PreviewAnswer().has_value();
+    if (check >= kLongestChecks || (check >= kChecks && answered)) break;
     co_await Seconds(kCheckInterval);
   }
   if (CloudRestore::isGetDataPlayFabComplete()) {
@@ -61,7 +63,6 @@ Steps PopupAcount::WaitLoadData() {
     co_return;
   }
   if (_isSample) co_return;
-  const FacebookLoginManager& social = FacebookLoginManager::Instance();
   if (social.PreviewAnswer() == true) {
     // The server answered, and holds no progress: the device's is all there is.
     PlayFabManager::Instance().DontAcceptGetData();
@@ -69,8 +70,7 @@ Steps PopupAcount::WaitLoadData() {
   }
   // Without an answer nobody knows what the server holds, so nothing may be written over it.
   Hide();
-  FacebookLoginManager::Instance().LogOut();
-  Noti::Instance().ShowNoti(GameLanguage::Get("txt_login_failed"));
+  social.Fail("Social login: the server's progress did not come");
 }
 
 void PopupAcount::InitData() {
