@@ -5,6 +5,7 @@
 #include "data/player/player_data.h"
 #include "economy/quiet_home.h"
 #include "framework/toasts/noti.h"
+#include "home/collection/bird_skin_manager.h"
 #include "online/backend/play_fab_manager.h"
 #include "online/social/facebook_login_manager.h"
 #include "online/social/popup_acount.h"
@@ -12,6 +13,7 @@
 #include "platform/core/format.h"
 #include "platform/outside/backend/account_store.h"
 #include "platform/ui/label.h"
+#include "support/outside.h"
 #include "support/temp_folder.h"
 
 namespace roost {
@@ -19,6 +21,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class SocialLogin : public testing::Test {
  protected:
@@ -172,6 +175,41 @@ TEST_F(SocialLogin, ASlowBackendStillAsksAndAFailingOneIsToldAfterTheLogin) {
                 ElementsAre(HasSubstr("Logged in!"), HasSubstr("The login did not work")));
     EXPECT_FALSE(FacebookLoginManager::isLogin);
     EXPECT_FALSE(PopupAcount::IsOpen());
+  }));
+}
+
+TEST_F(SocialLogin, AChoiceThatAKillInterruptedIsAskedAgainBeforeAnythingGoesUp) {
+  MakeSam();
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver device = Game("device");
+    Arrive(device, 23, 100);
+    LogInAs(device, "Sam");
+    ASSERT_TRUE(Play(device, "until button PopupAcount.AcceptGetData"));
+    // The run ends here as a kill would end it.
+  }));
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver device = Game("device");
+    ServiceSpy spy;
+    ASSERT_TRUE(Play(device, "until screen Home\n wait 8"));
+    // What sends the skins and the level up at other times.
+    BirdSkinManager::Save();
+    PlayFabManager::Instance().SaveAppearance();
+    ASSERT_TRUE(Play(device, "wait 1"));
+    EXPECT_THAT(spy.Calls(Service::Backend, "UpdateUserData"), IsEmpty());
+    EXPECT_THAT(spy.Calls(Service::Backend, "UpdateStatistic"), IsEmpty());
+    EXPECT_EQ(Online().at(Const::KEY_LEVEL), "31");
+    ASSERT_TRUE(PopupAcount::IsOpen());
+    // The welcome gift comes over the choice, which waits beneath it.
+    ASSERT_TRUE(Play(device,
+                     "press PopupGiftAway.GetFree\n until button PopupAcount.AcceptGetData\n"
+                     " press PopupAcount.AcceptGetData\n wait 3\n until screen Home"));
+    EXPECT_EQ(PlayerData::HighestLevel.Get(), 31);
+  }));
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver device = Game("device");
+    ASSERT_TRUE(Play(device, "until screen Home\n wait 5"));
+    EXPECT_FALSE(PopupAcount::IsOpen());
+    EXPECT_EQ(PlayerData::HighestLevel.Get(), 31);
   }));
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr char kDataSent[] = "Successful user data send!";
 
 void Upload(std::initializer_list<std::string_view> keys, const char* sentMessage = kDataSent) {
-  if (!PlayFabManager::CanSend()) return;
+  if (!PlayFabManager::CanUpload()) return;
   Backend::UpdateUserData(
       CloudCopy::Collect(keys), [sentMessage] { Log::Info(sentMessage); }, PlayFabManager::OnError);
 }
@@ -29,6 +29,8 @@ ROOST_COMPONENT(PlayFabManager);
 bool PlayFabManager::isConnectInternet() { return GlobalSetting::NetworkRequirement(); }
 
 bool PlayFabManager::CanSend() { return Exists() && Find()->isLogin && isConnectInternet(); }
+
+bool PlayFabManager::CanUpload() { return CanSend() && !Find()->IsChoiceDue(); }
 
 void PlayFabManager::OnError(const std::string& message) { Log::Info(message); }
 
@@ -133,6 +135,8 @@ void PlayFabManager::GetAppearance(Action onRestored) {
   Backend::GetUserData(
       [onRestored](const CloudData& data) {
         CloudCopy::OnDataRecieved(data);
+        // In the frame of the restore, so that a kill leaves either the choice due or it made.
+        ChoiceDue.Set("");
         Call(onRestored);
       },
       OnError);
@@ -158,6 +162,7 @@ void PlayFabManager::AcceptGetData(Action onRestored) {
 }
 
 void PlayFabManager::DontAcceptGetData() {
+  ChoiceDue.Set("");
   isLoadDataLeaderBoard = true;
   SendDatatLeaderBoardTotal(PlayerData::TotalScore.Get());
   SendDatatLeaderBoardWeekly(PlayerData::WeeklyScore.Get());

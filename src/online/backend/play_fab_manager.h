@@ -6,6 +6,7 @@
 #include "framework/singleton.h"
 #include "online/boards/leaderboards.h"
 #include "platform/outside/backend/backend_types.h"
+#include "platform/storage/stored_value.h"
 
 namespace roost {
 
@@ -19,6 +20,10 @@ class PlayFabManager : public SingletonComponent<PlayFabManager>, public Leaderb
  public:
   static constexpr int kLoginLevel = 19;
 
+  /// The social account whose player has still to choose between the device's progress and the
+  /// account's; empty when no choice is due. It outlasts a kill, so that the choice is asked again.
+  static constexpr StoredText ChoiceDue{"social_choice_due"};
+
   /// The player's id on the backend; empty until a login.
   std::string myID;
   /// The device login has succeeded in this run.
@@ -27,11 +32,15 @@ class PlayFabManager : public SingletonComponent<PlayFabManager>, public Leaderb
   static bool isConnectInternet();
   /// Logged in and online.
   static bool CanSend();
+  /// `CanSend`, and no choice is due for this account: the player's progress may go up.
+  static bool CanUpload();
   static void OnError(const std::string& message);
 
   /// Does nothing below `kLoginLevel`, offline, or once logged in. With a social session kept from
   /// an earlier run it logs in with that, in place of the device.
   void Login();
+  /// The session is the social account that still waits for the player's choice.
+  bool IsChoiceDue() const { return !myID.empty() && ChoiceDue.Get() == myID; }
   /// The backend session is now the social identity's; a device login still due is ignored.
   void OnSocialLogin(const std::string& playerId);
   /// Forgets the login, here and at the backend.
@@ -44,7 +53,7 @@ class PlayFabManager : public SingletonComponent<PlayFabManager>, public Leaderb
   /// Gives the account's creation date, or on an error `UserDataProfile::kUnknownDate`.
   void FirstDayCreate(const std::function<void(const std::string&)>& action);
 
-  // Uploads, each of the values as they are now.
+  // Uploads, each of the values as they are now, and each skipped unless `CanUpload`.
   void SaveAllAppearance();
   /// The level and the boosters.
   void SaveAppearance();
@@ -66,9 +75,10 @@ class PlayFabManager : public SingletonComponent<PlayFabManager>, public Leaderb
   /// the backend replied. Likewise always sent.
   void GetDataPlayFab(std::function<void(bool replied)> onAnswer = {});
 
-  /// The player has chosen the server's progress; `onRestored` runs once it is on the device.
+  /// The player has chosen the server's progress; `onRestored` runs once it is on the device, and
+  /// the choice is no longer due from then.
   void AcceptGetData(Action onRestored = {});
-  /// The player has chosen the device's.
+  /// The player has chosen the device's, which goes up at once.
   void DontAcceptGetData();
 
  private:

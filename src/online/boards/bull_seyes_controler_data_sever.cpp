@@ -32,7 +32,7 @@ UserDataProfile ProfileOf(const CustomDataPlayerPlayFab& row, const CloudData& d
 ROOST_COMPONENT(BullSeyesControlerDataSever);
 
 void BullSeyesControlerDataSever::SendDataBullSeye(int score) {
-  if (!PlayFabManager::CanSend()) return;
+  if (!PlayFabManager::CanUpload()) return;
   isLoadDataLeaderBoard = true;
   Backend::UpdateStatistic(
       Const::KEY_BULLSEYES, score, [] { Log::Info("Send Successfull leader board"); },

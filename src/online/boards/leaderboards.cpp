@@ -65,7 +65,7 @@ void RequestOwnRow(int board, void (*take)(Leaderboards&, const BoardEntry&)) {
 }  // namespace
 
 void Leaderboards::SenDataLeadBoard(const std::string& name, int value) {
-  if (!PlayFabManager::CanSend()) return;
+  if (!PlayFabManager::CanUpload()) return;
   isLoadDataLeaderBoard = true;
   Backend::UpdateStatistic(
       name, value, [] { Log::Info("Send Successfull leader board"); }, PlayFabManager::OnError);

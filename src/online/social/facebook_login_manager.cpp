@@ -102,16 +102,24 @@ void FacebookLoginManager::OnAuthComplete(const SocialLogin& login, bool byButto
     client.SaveMyDisplayName();
   }
   OnFaceBookLoginComplete();
+  // A choice that a kill interrupted is asked again; its profile went up with the first asking.
+  if (login.profile && client.IsChoiceDue()) return AskForChoice();
   if (login.profile && _isLoginFaceFirst) return;
   if (login.profile) {
-    _previewAnswer.reset();
-    client.GetDataPlayFab(Owned([this](bool replied) { _previewAnswer = replied; }));
-    PopupAcount::Instance().Show();
+    PlayFabManager::ChoiceDue.Set(login.playerId);
+    AskForChoice();
     _isLoginFaceFirst = true;
   } else {
     client.DontAcceptGetData();
   }
   PlayfabProfileCallback();
+}
+
+void FacebookLoginManager::AskForChoice() {
+  _previewAnswer.reset();
+  PlayFabManager::Instance().GetDataPlayFab(
+      Owned([this](bool replied) { _previewAnswer = replied; }));
+  PopupAcount::Instance().Show();
 }
 
 void FacebookLoginManager::OnAuthFailed(const std::string& error) {
@@ -133,8 +141,9 @@ void FacebookLoginManager::LogOut() {
   Social::LogOut();
   isLogin = false;
   // The next login may be to another account, whose progress the device's must not replace
-  // unasked.
+  // unasked; the next login to this one asks again.
   _isLoginFaceFirst = false;
+  PlayFabManager::ChoiceDue.Set("");
   if (!social) return;
   PlayFabManager& client = PlayFabManager::Instance();
   client.ForgetLogin();

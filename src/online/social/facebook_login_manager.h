@@ -53,6 +53,8 @@ class FacebookLoginManager : public SingletonComponent<FacebookLoginManager> {
   void SendBackendLogin(bool byButton);
   void OnAuthComplete(const SocialLogin& login, bool byButton);
   void OnAuthFailed(const std::string& error);
+  /// Shows the device's progress beside the server's, once that has come.
+  void AskForChoice();
   void PlayfabProfileCallback();
 
   std::string _message;
