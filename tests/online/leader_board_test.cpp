@@ -4,6 +4,7 @@
 #include "economy/quiet_home.h"
 #include "online/backend/play_fab_manager.h"
 #include "online/ranking/popup_leader_board.h"
+#include "online/social_sheet.h"
 #include "platform/outside/backend/account_store.h"
 #include "platform/ui/label.h"
 #include "support/temp_folder.h"
@@ -14,6 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr char kRankTab[] = "press ButtonHomeSystem.OnClickButton 4\n wait 4";
 constexpr char kPlayTab[] = "press ButtonHomeSystem.OnClickButton 2";
@@ -92,6 +94,22 @@ TEST_F(LeaderBoard, RanksEverybodyOnThePodiumAndInTheList) {
   EXPECT_THAT(state["texts"].ToString(), HasSubstr("Bird4"));
   EXPECT_THAT(state["texts"].ToString(), HasSubstr("Level 20"));
   EXPECT_THAT(state["buttons"].ToString(), Not(HasSubstr("OnClickSettingProfileButton")));
+}
+
+TEST_F(LeaderBoard, ASocialLoginTakesThePlayersRowAlongAndLeavesNoneBehind) {
+  AddOthers({{80, 3}, {20, 2}});
+  ReachQuietHome(game, 25);
+  ASSERT_TRUE(Play(game, kRankTab));
+  ASSERT_THAT(Ranks(), ElementsAre("1 Bird0 80", "2 " + Me() + " 25", "3 Bird1 20"));
+  const std::string device = PlayFabManager::Instance().myID, deviceName = Me();
+  ASSERT_TRUE(Play(game, Format("{0}\n wait 1", kPlayTab)));
+  LogInAs(game, "Robin");
+  ASSERT_TRUE(Play(game, kRankTab));
+  // The device's account, which held the row before, keeps its name and shows no more.
+  EXPECT_THAT(Ranks(), ElementsAre("1 Bird0 80", "2 Robin 25", "3 Bird1 20"));
+  EXPECT_EQ(PlayFabManager::Instance().myPlace, 1);
+  const AccountProfile left = AccountStore(temp.File("backend.db")).Profile(device);
+  EXPECT_THAT(left.displayName, StartsWith(deviceName + "#"));
 }
 
 TEST_F(LeaderBoard, WithoutTheBoardsSaysSoAndGoesBackToPlay) {

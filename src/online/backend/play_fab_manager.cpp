@@ -50,6 +50,7 @@ void PlayFabManager::OnSuccess(const AccountProfile& account) {
   Log::Info("Login Success");
   isLogin = true;
   myID = account.playerId;
+  DeviceAccount.Set(myID);
 }
 
 void PlayFabManager::OnSocialLogin(const std::string& playerId) {

@@ -23,6 +23,9 @@ class PlayFabManager : public SingletonComponent<PlayFabManager>, public Leaderb
   /// The social account whose player has still to choose between the device's progress and the
   /// account's; empty when no choice is due. It outlasts a kill, so that the choice is asked again.
   static constexpr StoredText ChoiceDue{"social_choice_due"};
+  /// The account of this install's device login. A social login leaves it behind, with the
+  /// player's old rows on the boards.
+  static constexpr StoredText DeviceAccount{"device_account"};
 
   /// The player's id on the backend; empty until a login.
   std::string myID;
@@ -41,6 +44,10 @@ class PlayFabManager : public SingletonComponent<PlayFabManager>, public Leaderb
   void Login();
   /// The session is the social account that still waits for the player's choice.
   bool IsChoiceDue() const { return !myID.empty() && ChoiceDue.Get() == myID; }
+  /// The account that this install used before its social login: its rows are the player's own.
+  bool IsLeftBehind(const std::string& playerId) const {
+    return !playerId.empty() && playerId != myID && playerId == DeviceAccount.Get();
+  }
   /// The backend session is now the social identity's; a device login still due is ignored.
   void OnSocialLogin(const std::string& playerId);
   /// Forgets the login, here and at the backend.

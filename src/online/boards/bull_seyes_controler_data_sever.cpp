@@ -67,8 +67,10 @@ void BullSeyesControlerDataSever::TakeOwnRow(const BoardEntry& own) {
   myLevel = LevelOf(own);
 }
 
-void BullSeyesControlerDataSever::TakeTopRows(const std::vector<BoardEntry>& entries) {
+void BullSeyesControlerDataSever::TakeTopRows(std::vector<BoardEntry> entries) {
   DeleteBullSeye();
+  // The own row was asked for first, and has come.
+  myPlace = PlaceWithout(DropLeftBehind(entries), myPlace);
   for (const BoardEntry& entry : entries) {
     customDataPlayFab.push_back({entry.position, entry.profile.playerId, entry.profile.displayName,
                                  entry.value, LevelOf(entry),

@@ -56,7 +56,7 @@ class BullSeyesControlerDataSever : public SingletonComponent<BullSeyesControler
   void GetPlayerDataLeadrBoard();
   void GetDataBullSeyes();
   void TakeOwnRow(const BoardEntry& own);
-  void TakeTopRows(const std::vector<BoardEntry>& entries);
+  void TakeTopRows(std::vector<BoardEntry> entries);
 };
 
 }  // namespace roost

@@ -44,7 +44,8 @@ Rank ToRank(const BoardEntry& entry, int board, const std::string& myID) {
 void RequestTopRows(int board) {
   if (!PlayFabManager::CanSend()) return;
   PlayFabManager& client = PlayFabManager::Instance();
-  const auto fill = [&client, board](const std::vector<BoardEntry>& entries) {
+  const auto fill = [&client, board](std::vector<BoardEntry> entries) {
+    client.leftBehindPlace.at(board) = DropLeftBehind(entries);
     CustomDataPlayFab& rows = client.customData.at(board);
     rows.clear();
     for (const BoardEntry& entry : entries) rows.push_back(ToRank(entry, board, client.myID));
@@ -63,6 +64,22 @@ void RequestOwnRow(int board, void (*take)(Leaderboards&, const BoardEntry&)) {
 }
 
 }  // namespace
+
+std::optional<int> DropLeftBehind(std::vector<BoardEntry>& entries) {
+  const PlayFabManager* client = PlayFabManager::Find();
+  if (!client) return std::nullopt;
+  const auto left = std::ranges::find_if(entries, [client](const BoardEntry& entry) {
+    return client->IsLeftBehind(entry.profile.playerId);
+  });
+  if (left == entries.end()) return std::nullopt;
+  const int place = left->position;
+  for (auto below = entries.erase(left); below != entries.end(); ++below) --below->position;
+  return place;
+}
+
+int PlaceWithout(std::optional<int> leftBehindPlace, int place) {
+  return leftBehindPlace && *leftBehindPlace < place ? place - 1 : place;
+}
 
 void Leaderboards::SenDataLeadBoard(const std::string& name, int value) {
   if (!PlayFabManager::CanUpload()) return;
@@ -98,7 +115,7 @@ void Leaderboards::GetDataFriendsLeaderBoard() { RequestTopRows(kFriends); }
 
 void Leaderboards::GetPlayerDataLeadrBoard() {
   RequestOwnRow(kTotal, [](Leaderboards& boards, const BoardEntry& own) {
-    boards.myPlace = own.position;
+    boards.myPlace = PlaceWithout(boards.leftBehindPlace[kTotal], own.position);
     boards.myName = StringHelp::GetNameInGame(own.profile.displayName);
     boards.myScore = std::to_string(own.value);
     isLoadDataLeaderBoard = false;
@@ -107,14 +124,14 @@ void Leaderboards::GetPlayerDataLeadrBoard() {
 
 void Leaderboards::GetPlayerDataLeadrBoardWeely() {
   RequestOwnRow(kWeekly, [](Leaderboards& boards, const BoardEntry& own) {
-    boards.myPlaceWeeky = own.position;
+    boards.myPlaceWeeky = PlaceWithout(boards.leftBehindPlace[kWeekly], own.position);
     boards.myScoreWeekly = std::to_string(own.value);
   });
 }
 
 void Leaderboards::GetPlayerDataLeadrBoardFriends() {
   RequestOwnRow(kFriends, [](Leaderboards& boards, const BoardEntry& own) {
-    boards.myPlaceFriends = own.position;
+    boards.myPlaceFriends = PlaceWithout(boards.leftBehindPlace[kFriends], own.position);
   });
 }
 

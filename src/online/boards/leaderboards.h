@@ -1,12 +1,22 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "online/boards/rank.h"
+#include "platform/outside/backend/backend_types.h"
 
 namespace roost {
+
+/// Takes out of a board the row of the account that this install used before its social login, and
+/// moves the rows below it up a place: else the player would stand on the board twice. Gives the
+/// place that row had, if it was among them.
+std::optional<int> DropLeftBehind(std::vector<BoardEntry>& entries);
+/// `place`, counted on the board without the left-behind row of `DropLeftBehind`. Beyond the rows
+/// loaded nobody knows where that row stands, and `place` stays.
+int PlaceWithout(std::optional<int> leftBehindPlace, int place);
 
 /// The rows of one level board, best first.
 using CustomDataPlayFab = std::vector<Rank>;
@@ -34,6 +44,9 @@ class Leaderboards {
   int myPlaceWeeky = 0;
   std::string myScoreWeekly;
   int myPlaceFriends = 0;
+  /// Where the player's left-behind row stood on each board at its last load. The own rows come
+  /// after the top rows, and are counted without it.
+  std::array<std::optional<int>, 3> leftBehindPlace;
 
   /// Submits a statistic, which makes the boards stale.
   static void SenDataLeadBoard(const std::string& name, int value);

@@ -67,8 +67,9 @@ void FacebookLoginManager::OnNameReceived(const std::string& name) {
   if (!FitsTheProfile(name)) return;
   std::string& packed = ProfilePlayerManager::Instance().userProfile.playerName;
   const std::size_t hash = packed.find('#');
+  // The backend session is still the device's: the name goes up with the social login, to the
+  // social account.
   packed = name + (hash == std::string::npos ? "" : packed.substr(hash));
-  PlayFabManager::Instance().SaveMyDisplayName();
 }
 
 Steps FacebookLoginManager::LoginFB() {
