@@ -96,6 +96,15 @@ TEST_F(LeaderBoard, RanksEverybodyOnThePodiumAndInTheList) {
   EXPECT_THAT(state["buttons"].ToString(), Not(HasSubstr("OnClickSettingProfileButton")));
 }
 
+TEST_F(LeaderBoard, OpensFromItsOwnLevelOnBeforeTheGameLogsInByItself) {
+  AddOthers({{80, 3}});
+  ReachQuietHome(game, Const::LEVEL_UNLOCK_RANK);
+  ASSERT_LT(Const::LEVEL_UNLOCK_RANK, PlayFabManager::kLoginLevel);
+  ASSERT_TRUE(Play(game, kRankTab));
+  ASSERT_TRUE(PlayFabManager::Instance().isLogin);
+  EXPECT_THAT(Ranks(), ElementsAre("1 Bird0 80", "2 " + Me() + " 10"));
+}
+
 TEST_F(LeaderBoard, ASocialLoginTakesThePlayersRowAlongAndLeavesNoneBehind) {
   AddOthers({{80, 3}, {20, 2}});
   ReachQuietHome(game, 25);
@@ -113,8 +122,8 @@ TEST_F(LeaderBoard, ASocialLoginTakesThePlayersRowAlongAndLeavesNoneBehind) {
 }
 
 TEST_F(LeaderBoard, WithoutTheBoardsSaysSoAndGoesBackToPlay) {
-  ReachQuietHome(game, 15);
-  ASSERT_TRUE(Play(game, kRankTab));
+  ReachQuietHome(game, 25);
+  ASSERT_TRUE(Play(game, Format("network off\n {0}", kRankTab)));
   EXPECT_THAT(Texts(), HasSubstr("Something went wrong"));
   EXPECT_FALSE(PopupLeaderBoard::Instance().IsActive());
   EXPECT_THAT(Texts(), Not(HasSubstr("Leaderboard")));

@@ -34,8 +34,8 @@ bool PlayFabManager::CanUpload() { return CanSend() && !Find()->IsChoiceDue(); }
 
 void PlayFabManager::OnError(const std::string& message) { Log::Info(message); }
 
-void PlayFabManager::Login() {
-  if (isLogin || PlayerData::HighestLevel.Get() < kLoginLevel || !isConnectInternet()) return;
+void PlayFabManager::Login(int fromLevel) {
+  if (isLogin || PlayerData::HighestLevel.Get() < fromLevel || !isConnectInternet()) return;
   if (Social::IsLoggedIn()) {
     if (FacebookLoginManager* social = FacebookLoginManager::Find()) social->CheckLogin();
     return;

@@ -39,9 +39,9 @@ class PlayFabManager : public SingletonComponent<PlayFabManager>, public Leaderb
   static bool CanUpload();
   static void OnError(const std::string& message);
 
-  /// Does nothing below `kLoginLevel`, offline, or once logged in. With a social session kept from
+  /// Does nothing below `fromLevel`, offline, or once logged in. With a social session kept from
   /// an earlier run it logs in with that, in place of the device.
-  void Login();
+  void Login(int fromLevel = kLoginLevel);
   /// The session is the social account that still waits for the player's choice.
   bool IsChoiceDue() const { return !myID.empty() && ChoiceDue.Get() == myID; }
   /// The account that this install used before its social login: its rows are the player's own.

@@ -15,8 +15,10 @@
 namespace roost {
 namespace {
 
-/// How long a showing waits for the boards, tested once a second.
+/// How long a showing waits for the login that it asked for, and then for the boards, tested once
+/// a second.
 constexpr int kWaitSeconds = 3;
+constexpr float kLoginPoll = 0.1F;
 constexpr char kRowTemplates[3][14] = {"PrefabTotal", "PrefabWeekly", "PrefabFriends"};
 /// The own row rises into place from this far below.
 constexpr float kMyRatingRise = 500;
@@ -59,7 +61,8 @@ void PopupLeaderBoard::OnCreate() { _myRatingY = _myRating->GetNode().anchoredPo
 
 void PopupLeaderBoard::OnActivate() {
   _canShowRanking = false;
-  UpdateCurrentRanking();
+  // The tab opens before the level from which the game logs in by itself.
+  PlayFabManager::Instance().Login(Const::LEVEL_UNLOCK_RANK);
   Run(CheckDataLeaderBoard());
 }
 
@@ -80,6 +83,13 @@ Steps PopupLeaderBoard::CheckDataLeaderBoard() {
   if (customData().isDataComplete()) isLoading = false;
   if (isLoading) co_return;
   ClearBeforeLoad();
+  isLoading = true;
+  for (float waited = 0;
+       !PlayFabManager::CanSend() && PlayFabManager::isConnectInternet() && waited < kWaitSeconds;
+       waited += kLoginPoll) {
+    co_await Seconds(kLoginPoll);
+  }
+  UpdateCurrentRanking();
   if (Leaderboards::isLoadDataLeaderBoard) customData().LoadDataLeaderboard();
   for (int countdown = kWaitSeconds; !customData().isDataComplete() && countdown > 0; --countdown) {
     isLoading = true;

@@ -12,10 +12,10 @@
 
 namespace roost {
 
-/// The home screen's rank panel. At every showing it submits the player's levels, waits a few
-/// seconds for the total and the weekly board, and then shows the first three on a podium, the
-/// others in a list and the player's own row pinned below; or, when the boards do not come, it
-/// says so and goes back to the Play tab.
+/// The home screen's rank panel. At every showing it logs in if need be, submits the player's
+/// levels, waits a few seconds for the total and the weekly board, and then shows the first three
+/// on a podium, the others in a list and the player's own row pinned below; or, when the boards do
+/// not come, it says so and goes back to the Play tab.
 class PopupLeaderBoard : public SingletonComponent<PopupLeaderBoard> {
  public:
   static constexpr int kPodium = 3;
