@@ -36,6 +36,14 @@ int OwnedSkins() {
   return owned;
 }
 
+/// Whether the race's chest is opened, and the race left for a new one.
+std::string RaceState() {
+  const UserDataBirdRace& race = DataBirdRaceManager::UserDataBirdRace;
+  return Format("chest {0}, {1}, home opens the {2}, {3} points",
+                race.isCheckReward ? "opened" : "shut", race.isCheckClickPlay ? "entered" : "left",
+                race.isShowPopup ? "start" : "board", race.DartsLevels);
+}
+
 /// Everything a paying flow may spend or grant, counting what is owed.
 std::string Possessions() {
   const auto owed = [](REWARDGAINTYPE type) { return OwedRewards::Total(type); };
@@ -43,7 +51,7 @@ std::string Possessions() {
       "{0} coins, {1} tickets, {2} hints, {3} undos, {4} branches, {5} stars, {6} shards, {7} "
       "tokens, {8} crowns, {9} candy; the wheel at streak {10} after {11} spins with {12} videos "
       "left; "
-      "the race's chest {13}; {14} skins after {15} skin spins",
+      "the race's {13}; {14} skins after {15} skin spins",
       PlayerData::TotalCoin.Get() + owed(REWARDGAINTYPE::Coins),
       PlayerData::AdTicket.Get() + owed(REWARDGAINTYPE::AdTicket), PlayerData::HintNumber.Get(),
       PlayerData::RedoNumber.Get(), PlayerData::BranchNumber.Get(),
@@ -53,8 +61,7 @@ std::string Possessions() {
       PlayerData::Crown.Get() + owed(REWARDGAINTYPE::SkinCrown),
       PlayerData::CandyChristMas.Get() + owed(REWARDGAINTYPE::Candy),
       Wheel::LuckyWheelCurrentAmount.Get(), Wheel::LuckyWheelCount.Get(),
-      Wheel::LuckyWheelFreeDailyCount.Get(),
-      DataBirdRaceManager::UserDataBirdRace.isCheckReward ? "opened" : "shut", OwnedSkins(),
+      Wheel::LuckyWheelFreeDailyCount.Get(), RaceState(), OwnedSkins(),
       PlayerData::GachaSkinBirdFirstTime.Get());
 }
 

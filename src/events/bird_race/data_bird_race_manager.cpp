@@ -94,6 +94,13 @@ void DataBirdRaceManager::FirstTryBirdRace(int value) {
   Apply([value](auto& race) { race.FirstTryBirdRace(value); });
 }
 
+void DataBirdRaceManager::CloseRace() {
+  ActionEvent::OnSetCheckReward(true);
+  UserDataBirdRace.DartsLevels = 0;
+  ActionEvent::OnSetCheckClickPlay(false);
+  ActionEvent::OnSetCheckShowPopup(true);
+}
+
 void DataBirdRaceManager::Save() { SaveRecord(BIRD_RACE, UserDataBirdRace); }
 
 void DataBirdRaceManager::ResetData() {

@@ -45,6 +45,9 @@ class DataBirdRaceManager : public Component {
   /// What the next race win scores, at the step that it climbs to.
   static int GetNextStreak();
   static void FirstTryBirdRace(int value);
+  /// Marks the chest opened, empties the score and leaves the race, for the next press of the
+  /// home button to start a new one. All in the frame of the call, whose writes commit together.
+  static void CloseRace();
   static void Save();
   /// A fresh race, ending next Monday.
   static void ResetData();

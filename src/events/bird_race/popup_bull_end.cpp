@@ -65,23 +65,15 @@ void PopupBullEnd::ShowOwnRow() {
 // Once the chest has been opened there is nothing more to collect, however often this is tapped.
 void PopupBullEnd::OnClickCollect() {
   if (!DataBirdRaceManager::UserDataBirdRace.GetCheckEnd()) return Close();
+  // A place that the backend never gave has no chest: a guessed one would pay what was not earned.
   if (DataBirdRaceManager::UserDataBirdRace.MyPlace < 0) {
-    EndWithoutPlace();
+    DataBirdRaceManager::CloseRace();
     return Close();
   }
   Hide([] {
     ActionEvent::OnSetLayerCanvas(kHomeButtonsOrder);
     PopupClaimBirdRace::Instance().Show();
   });
-}
-
-// As the chest's closing does, in one frame, so that a kill leaves the race either ended or closed.
-void PopupBullEnd::EndWithoutPlace() {
-  ActionEvent::OnSetCheckReward(true);
-  DataBirdRaceManager::UserDataBirdRace.DartsLevels = 0;
-  DataBirdRaceManager::Save();
-  ActionEvent::OnSetCheckClickPlay(false);
-  ActionEvent::OnSetCheckShowPopup(true);
 }
 
 void PopupBullEnd::Close() {

@@ -24,10 +24,6 @@ class PopupBullEnd : public SingletonPopup<PopupBullEnd> {
  private:
   void Bind(Binder& bind) override;
   void ShowOwnRow();
-  /// Closes a race whose place the backend never gave: there is no chest to open, and a guessed
-  /// place would pay what was not earned.
-  static void EndWithoutPlace();
-
   Ref<RatingBullSeye> _myEventRating;
   Ref<Node> _profileEndEvent;
   Ref<Node> _iconRankingObj;

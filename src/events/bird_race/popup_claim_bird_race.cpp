@@ -73,8 +73,9 @@ void PopupClaimBirdRace::OnFirstActive() {
 
 void PopupClaimBirdRace::DisplayButton(bool value) { _confirmObj->SetActive(value); }
 
-// The chest is paid, marked opened and emptied in the frame of the tap, so that a kill during the
-// show that follows neither loses it nor lets it be opened again.
+// The chest is paid and the race closed in the frame of the tap, so that a kill during the show
+// that follows neither loses the chest, nor lets it be opened again, nor leaves a race that is
+// over and claimed but never left, in whose place no new one could start.
 void PopupClaimBirdRace::OnOpenChest() {
   if (!std::exchange(_canOpen, false)) return;
   if (!DataBirdRaceManager::UserDataBirdRace.GetCheckEnd()) return Close();
@@ -83,9 +84,7 @@ void PopupClaimBirdRace::OnOpenChest() {
     ActionEvent::OnUpdateRewardsGain(reward.Type, reward.Value, CoinLocation::BirdRace,
                                      BoosterLocation::BirdRace);
   }
-  ActionEvent::OnSetCheckReward(true);
-  DataBirdRaceManager::UserDataBirdRace.DartsLevels = 0;
-  DataBirdRaceManager::Save();
+  DataBirdRaceManager::CloseRace();
   _isPaid = true;
   _chestContrller->OpenChest([this] { Run(Reveal()); });
 }
@@ -102,8 +101,6 @@ Steps PopupClaimBirdRace::Reveal() {
 
 void PopupClaimBirdRace::Close() {
   if (!_isPaid && DataBirdRaceManager::UserDataBirdRace.GetCheckEnd()) return;
-  ActionEvent::OnSetCheckClickPlay(false);
-  ActionEvent::OnSetCheckShowPopup(true);
   Hide();
 }
 
