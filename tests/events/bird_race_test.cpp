@@ -12,6 +12,7 @@
 #include "events/events_fixture.h"
 #include "events/icons/event_time.h"
 #include "framework/action_event.h"
+#include "level/board/game_manager.h"
 #include "platform/outside/backend/account_store.h"
 #include "platform/scene/screens.h"
 #include "platform/storage/prefs.h"
@@ -150,6 +151,87 @@ TEST(BirdRaceChest, PaysInTheFrameOfTheTapAndNeverAgainAfterAKill) {
              "open PopupClaimBirdRace\n until button PopupClaimBirdRace.OnOpenChest\n"
              " press PopupClaimBirdRace.OnOpenChest\n wait 3\n expect pref TotalCoin 1600"));
   }));
+}
+
+/// A race level entered with the streak at step 2, whose next win would score 4.
+class RaceLevel : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play(game,
+                     R"(pref bird_race {"DartsLevels":3,"ProcessSeyes":2,"isShowPopup":false,)"
+                     R"("isCheckClickPlay":true,"MyPlace":0,"_endTime":"2025-03-10T00:00:00"})"
+                     "\n level 13\n until board"));
+  }
+  static GameManager& Board() { return GameManager::Instance(); }
+  void RunOutOfMoves() {
+    Board().SetMoved(Board().LimitMoves);
+    ASSERT_TRUE(Play(game, "until button PopupContinue.Home"));
+  }
+  /// From the continue popup's Home, past its own warning, to the race's.
+  void WarnOnLeaving() {
+    ASSERT_TRUE(Play(game,
+                     "press PopupContinue.Home\n wait 0.5\n press PopupContinue.Home\n"
+                     " until button PopupQuitLevelBirdRace.OnClick\n wait 0.5"));
+  }
+  std::string Buttons() { return game.Execute("state")["buttons"].ToString(); }
+
+  Driver game;
+};
+
+/// With the streak at step 2 the warning lets go at the third press, the second shaking the ladder.
+constexpr char kLetTheStreakGo[] =
+    "press PopupQuitLevelBirdRace.OnClick\n wait 0.5\n press PopupQuitLevelBirdRace.OnClick\n"
+    " wait 0.5\n expect text Giving up sends your streak back\n"
+    " press PopupQuitLevelBirdRace.OnClick\n until button PopupTryAgianBirdRace.OnClick\n wait 0.5";
+
+// The level's Home and Replay lead through the continue popup to the race's warning, which offers
+// no play-on before the level is lost; its close goes back to the level with the streak kept.
+TEST_F(RaceLevel, LeavingALevelAnyWayButThePaidPlayOnEndsTheStreak) {
+  ASSERT_TRUE(Play(game,
+                   "press GameManager.Replay\n until button PopupContinue.Replay\n"
+                   " press PopupContinue.Replay\n until button PopupQuitLevelBirdRace.OnClick\n"
+                   " wait 0.5\n expect text Try again"));
+  EXPECT_THAT(Buttons(), testing::Not(testing::HasSubstr("OnClickPlayOn")));
+  ASSERT_TRUE(Play(game,
+                   "press PopupQuitLevelBirdRace.Close\n wait 1\n press "
+                   "PopupContinue.KeepPlaying\n until board"));
+  EXPECT_EQ(Race().ProcessSeyes, 2);
+
+  ASSERT_TRUE(Play(game,
+                   "press GameManager.Replay\n until button PopupContinue.Replay\n"
+                   " press PopupContinue.Replay\n until button PopupQuitLevelBirdRace.OnClick\n"
+                   " wait 0.5"));
+  ASSERT_TRUE(Play(game, kLetTheStreakGo));
+  const int attempts = PlayerData::TotalAttempt.Get();
+  ASSERT_TRUE(Play(game, "press PopupTryAgianBirdRace.OnClick\n wait 3\n until board"));
+  EXPECT_EQ(PlayerData::TotalAttempt.Get(), attempts + 1);
+  EXPECT_EQ(Race().ProcessSeyes, 0);
+
+  ActionEvent::OnUpdateProcessSeye(2);
+  RunOutOfMoves();
+  WarnOnLeaving();
+  ASSERT_TRUE(Play(game, std::string(kLetTheStreakGo) +
+                             "\n press PopupTryAgianBirdRace.OnClick\n until screen Home"));
+  EXPECT_EQ(Race().ProcessSeyes, 0);
+}
+
+TEST_F(RaceLevel, ThePaidPlayOnKeepsTheStreakAndBuysTheMovesToGoOn) {
+  PlayerData::TotalCoin.Set(899);
+  RunOutOfMoves();
+  WarnOnLeaving();
+  ASSERT_TRUE(
+      Play(game, "press PopupQuitLevelBirdRace.OnClickPlayOn\n until popup PopupNonStopPlaying"));
+  EXPECT_THAT(game.Execute("state")["popups"].ToString(),
+              testing::HasSubstr("PopupQuitLevelBirdRace"));
+  EXPECT_EQ(PlayerData::TotalCoin.Get(), 899);
+
+  ASSERT_TRUE(Play(game, "press PopupNonStopPlaying.Close\n wait 1"));
+  PlayerData::TotalCoin.Set(900);
+  ASSERT_TRUE(Play(game, "press PopupQuitLevelBirdRace.OnClickPlayOn\n wait 3\n until board"));
+  EXPECT_EQ(PlayerData::TotalCoin.Get(), 0);
+  EXPECT_FALSE(Board().IsLose());
+  EXPECT_EQ(Board().LimitMoves - Board().Moved(), 5);
+  EXPECT_EQ(Race().ProcessSeyes, 2);
 }
 
 /// Other players of the race, with their scores of the current week.

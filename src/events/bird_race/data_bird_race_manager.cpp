@@ -94,6 +94,11 @@ void DataBirdRaceManager::FirstTryBirdRace(int value) {
   Apply([value](auto& race) { race.FirstTryBirdRace(value); });
 }
 
+bool DataBirdRaceManager::IsRacing() {
+  const roost::UserDataBirdRace& race = UserDataBirdRace;
+  return race.isCheckClickPlay && !race.IsOverTime() && race.FirstTry <= 1;
+}
+
 void DataBirdRaceManager::CloseRace() {
   ActionEvent::OnSetCheckReward(true);
   UserDataBirdRace.DartsLevels = 0;

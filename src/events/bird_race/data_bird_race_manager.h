@@ -45,6 +45,9 @@ class DataBirdRaceManager : public Component {
   /// What the next race win scores, at the step that it climbs to.
   static int GetNextStreak();
   static void FirstTryBirdRace(int value);
+  /// The race is entered and runs, so that the level being played is a race level: a win climbs
+  /// the ladder, and leaving it any way but by the paid play-on sends the streak back to the start.
+  static bool IsRacing();
   /// Marks the chest opened, empties the score and leaves the race, for the next press of the
   /// home button to start a new one. All in the frame of the call, whose writes commit together.
   static void CloseRace();

@@ -33,8 +33,7 @@ void PopupLoseBirdRace::Bind(Binder& bind) {
 }
 
 void PopupLoseBirdRace::OnFirstActive() {
-  const UserDataBirdRace& race = DataBirdRaceManager::UserDataBirdRace;
-  if (race.IsOverTime() || !race.isCheckClickPlay || race.FirstTry > 1) return;
+  if (!DataBirdRaceManager::IsRacing()) return;
   _process->SetText(Format("{0}", DataBirdRaceManager::GetNextStreak()));
   _scoresObj->SetActive(true);
   _popupLose->SetActive(false);

@@ -9,6 +9,7 @@
 #include "events/bird_race/process_bull_seye.h"
 #include "framework/action_event.h"
 #include "level/board/game_manager.h"
+#include "level/lose/popup_continue.h"
 #include "online/backend/play_fab_manager.h"
 #include "platform/core/format.h"
 #include "platform/layout/binder.h"
@@ -33,6 +34,7 @@ void PopupQuitLevelBirdRace::Bind(Binder& bind) {
   bind.Field("button", _button);
   bind.Field("processObj", _processObj);
   bind.Field("scoresObj", _scoresObj);
+  bind.Field("buttonObj", _buttonObj);
   bind.Field("processBullSeye", _processBullSeye);
   bind.Field("valueCoin", _valueCoin);
   bind.Handler("OnClick", &PopupQuitLevelBirdRace::OnClick);
@@ -45,8 +47,16 @@ void PopupQuitLevelBirdRace::Show(bool isCheckReplay) {
   _describe->SetText(GameLanguage::Get("txt_event_br_warn2"));
   _button->SetText(GameLanguage::Get(isCheckReplay ? "txt_try_again" : "txt_quit"));
   _scores->SetText(Format("{0}", DataBirdRaceManager::GetNextStreak()));
+  // Before a loss the level plays on for nothing, as this popup closes.
+  const GameManager* game = GameManager::Find();
+  _buttonObj->SetActive(game && game->IsLose());
   ActionEvent::OnMoveBalance(0);
   BasePopup::Show();
+}
+
+void PopupQuitLevelBirdRace::ShowSample() {
+  Show(false);
+  _buttonObj->SetActive(true);
 }
 
 void PopupQuitLevelBirdRace::OnClick() {
@@ -65,16 +75,20 @@ void PopupQuitLevelBirdRace::Leave() {
   Hide([retries = _isCheckReplay] { PopupTryAgianBirdRace::Instance().Show(true, retries); });
 }
 
-// Playing on keeps the streak where it stands.
+// Playing on keeps the streak where it stands, and buys what the lost level needs to go on. The
+// coins go as it does, so that a kill in between takes nothing for nothing.
 void PopupQuitLevelBirdRace::OnClickPlayOn() {
   if (PlayerData::TotalCoin.Get() < _valueCoin) {
     PopupNonStopPlaying::Instance().Show();
     return;
   }
-  if (GameManager* game = GameManager::Find()) game->SetIsLose(false);
-  CurrencyController::SpendCoin(_valueCoin);
-  PlayFabManager::Instance().SaveAppearance();
   Hide();
+  PopupContinue* lost = PopupContinue::Find();
+  if (!lost) return;
+  lost->Revive([price = _valueCoin] {
+    CurrencyController::SpendCoin(price);
+    PlayFabManager::Instance().SaveAppearance();
+  });
 }
 
 }  // namespace roost

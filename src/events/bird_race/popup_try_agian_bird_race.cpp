@@ -8,7 +8,7 @@
 #include "economy/offers/lives/popup_more_lives.h"
 #include "framework/action_event.h"
 #include "framework/screens/manager.h"
-#include "level/board/game_manager.h"
+#include "level/lose/popup_continue.h"
 #include "platform/layout/binder.h"
 #include "platform/ui/label.h"
 
@@ -17,14 +17,15 @@ namespace {
 
 constexpr int kRetryIq = -3;
 
-void LeaveLevel() {
-  ActionEvent::OnGetPrecessBaloonRace(-1, false);
+/// Ends the streak, and goes home or plays the level again. Opened by the quit warning, this
+/// stands over the continue popup, which then leaves as its own buttons do.
+void LeaveLevel(bool replay, bool overContinue) {
+  ActionEvent::OnGetPrecessBaloonRace(-1, replay);
   ActionEvent::OnResetProcessBirdRace();
-  if (GameManager* game = GameManager::Find()) {
-    game->LoadScene(Const::SCENE_HOME);
-  } else {
-    Manager::Load(Const::SCENE_HOME);
-  }
+  if (replay) PlayerData::UpdateIQ(kRetryIq);
+  PopupContinue* lost = overContinue ? PopupContinue::Find() : nullptr;
+  if (lost) return lost->LeaveLevel(replay);
+  Manager::Load(replay ? Const::SCENE_GAME : Const::SCENE_HOME);
 }
 
 }  // namespace
@@ -60,22 +61,16 @@ void PopupTryAgianBirdRace::Show(bool closeOnly, bool retries) {
 }
 
 void PopupTryAgianBirdRace::OnClick() {
-  if (!isClick) return Hide(LeaveLevel);
-  if (!DataManager::Live().CanPlay()) {
+  if (isClick && !DataManager::Live().CanPlay()) {
     PopupMoreLives::Instance().Show(false);
     return;
   }
-  Hide([] {
-    ActionEvent::OnGetPrecessBaloonRace(-1, true);
-    ActionEvent::OnResetProcessBirdRace();
-    PlayerData::UpdateIQ(kRetryIq);
-    Manager::Load(Const::SCENE_GAME);
-  });
+  Hide([replay = isClick, overContinue = isClose] { LeaveLevel(replay, overContinue); });
 }
 
 void PopupTryAgianBirdRace::Close() {
   if (isClose) return Hide();
-  Hide(LeaveLevel);
+  Hide([] { LeaveLevel(false, false); });
 }
 
 }  // namespace roost

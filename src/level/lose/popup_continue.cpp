@@ -10,6 +10,7 @@
 #include "economy/offers/popup_non_stop_playing.h"
 #include "events/bird_race/data_bird_race_manager.h"
 #include "events/bird_race/popup_lose_bird_race.h"
+#include "events/bird_race/popup_quit_level_bird_race.h"
 #include "events/counters/lucky_wheel_data_manager.h"
 #include "framework/action_event.h"
 #include "home/screen/d_home.h"
@@ -151,10 +152,15 @@ void PopupContinue::Revise() {
     return;
   }
   SuggestBranch();
-  Close([this] {
-    CurrencyController::SpendCoin(RevisePrice());
-    if (_loseType == LoseType::OutOfTime) ActionEvent::OnCountTimeLimit(kReviseSeconds);
-    if (_loseType == LoseType::OutOfMove) ActionEvent::OnUpdateMoveLimit(kReviseMoves);
+  Revive([price = RevisePrice()] { CurrencyController::SpendCoin(price); });
+}
+
+void PopupContinue::Revive(Action pay) {
+  Close([loseType = _loseType, pay = std::move(pay)] {
+    Call(pay);
+    if (loseType == LoseType::OutOfTime) ActionEvent::OnCountTimeLimit(kReviseSeconds);
+    if (loseType == LoseType::OutOfMove) ActionEvent::OnUpdateMoveLimit(kReviseMoves);
+    if (loseType == LoseType::GameOver) GameManager::Instance().UseBranchWithAds();
   });
 }
 
@@ -179,7 +185,8 @@ void PopupContinue::OnClickAddNumberLimit() {
 
 void PopupContinue::Home() {
   if (WarnBeforeLeaving(*_buttonHome)) return;
-  Leave(AdLocation::HomeFromContinue, Const::SCENE_HOME);
+  if (DataBirdRaceManager::IsRacing()) return PopupQuitLevelBirdRace::Instance().Show(false);
+  LeaveLevel(false);
 }
 
 void PopupContinue::Replay() {
@@ -188,7 +195,13 @@ void PopupContinue::Replay() {
     PopupLiveRefill::Instance().Open();
     return;
   }
-  Leave(AdLocation::ReplayFromContinue, Const::SCENE_GAME);
+  if (DataBirdRaceManager::IsRacing()) return PopupQuitLevelBirdRace::Instance().Show(true);
+  LeaveLevel(true);
+}
+
+void PopupContinue::LeaveLevel(bool replay) {
+  if (replay) return Leave(AdLocation::ReplayFromContinue, Const::SCENE_GAME);
+  Leave(AdLocation::HomeFromContinue, Const::SCENE_HOME);
 }
 
 bool PopupContinue::WarnBeforeLeaving(Node& pressed) {

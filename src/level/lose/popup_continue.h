@@ -31,9 +31,15 @@ class PopupContinue : public SingletonPopup<PopupContinue> {
   void OnClickPackAddBranch();
   void OnClickAddNumberLimit();
 
-  /// Each shows the next warning, or leaves when there is none.
+  /// Each shows the next warning, or leaves when there is none. In a race level the bird race's
+  /// own warning comes last, and leaves through `LeaveLevel` once it lets go.
   void Home();
   void Replay();
+  /// Goes home, or plays the level again, as Home and Replay do once nothing more warns.
+  void LeaveLevel(bool replay);
+  /// Plays on after a loss as a bought revival does: the budget that ran out grows, or with no
+  /// move left the board gains a branch. `pay` runs as play resumes.
+  void Revive(Action pay);
   /// Gives up, which leaves the streaks alone.
   void PopupLose();
   /// While a bird race is entered and running, its first try gives up through the race's own
