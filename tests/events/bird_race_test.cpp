@@ -13,6 +13,7 @@
 #include "events/icons/event_time.h"
 #include "framework/action_event.h"
 #include "level/board/game_manager.h"
+#include "online/card/popup_profile.h"
 #include "platform/outside/backend/account_store.h"
 #include "platform/scene/screens.h"
 #include "platform/storage/prefs.h"
@@ -336,6 +337,22 @@ TEST(BirdRaceBoard, OpensBeforeAnybodyHasScored) {
   ASSERT_TRUE(Play(game,
                    "press IconBirdRace.OnClick\n until popup PopupBullSeye\n wait 4\n"
                    " expect text More players will show here"));
+  EXPECT_THAT(game.Execute("state")["popups"].ToString(), testing::HasSubstr("PopupBullSeye"));
+}
+
+// The rest of a row than its chest opens the card of the player it shows, over the board.
+TEST(BirdRaceBoard, ARowOpensItsPlayersProfileCard) {
+  TempFolder temp;
+  Driver game{{.backend = temp.File("backend.db")}};
+  AddRacers(temp.File("backend.db"), {50, 30});
+  ASSERT_TRUE(Play(game, R"(pref save_tutorial {"isUnlockBirdRace":true})"));
+  ASSERT_TRUE(Play(game, R"(pref bird_race {"isShowPopup":false,"isCheckClickPlay":true,)"
+                         R"("_endTime":"2025-03-10T00:00:00"})"));
+  ReachQuietHome(game, 20);
+  ASSERT_TRUE(Play(game,
+                   "press IconBirdRace.OnClick\n until button PopupBullSeye.Close\n wait 2\n"
+                   " press RatingBullSeye.OnClickViewProfile 1\n until popup Popup_Profile"));
+  EXPECT_EQ(Popup_Profile::Instance().GetNode().Find("Name")->Get<Label>()->Text(), "Racer30");
   EXPECT_THAT(game.Execute("state")["popups"].ToString(), testing::HasSubstr("PopupBullSeye"));
 }
 

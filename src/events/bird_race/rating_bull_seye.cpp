@@ -3,6 +3,7 @@
 #include "data/language/game_language.h"
 #include "events/bird_race/winstreak_chest.h"
 #include "online/boards/bull_seyes_controler_data_sever.h"
+#include "online/card/popup_profile.h"
 #include "online/profile/profile_pictures.h"
 #include "platform/animation/tweens.h"
 #include "platform/core/format.h"
@@ -41,6 +42,7 @@ void RatingBullSeye::Bind(Binder& bind) {
   bind.Field("placeColor", _placeColor);
   bind.Field("chest", chest);
   bind.Handler("OnClickReward", &RatingBullSeye::OnClickReward);
+  bind.Handler("OnClickViewProfile", &RatingBullSeye::OnClickViewProfile);
 }
 
 void RatingBullSeye::InitBullSeyes(const RankBullSeye& rank) {
@@ -108,6 +110,10 @@ void RatingBullSeye::OnScroll() {
 }
 
 void RatingBullSeye::HideChest() { chest->DisplayBubble(false); }
+
+void RatingBullSeye::OnClickViewProfile() {
+  Popup_Profile::Instance().Show(UserDataProfile::OfRow(Rank, Rank.Levels), false);
+}
 
 void RatingBullSeye::MoveIn() {
   Tweens::AnchorPosX(GetNode(), 0, kSlideTime).SetEase(Ease::OutBack);

@@ -29,6 +29,8 @@ class RatingBullSeye : public Component {
   /// Closes the bubble of whichever row opened one last.
   static void OnScroll();
   void HideChest();
+  /// Opens the profile card of the row's player.
+  void OnClickViewProfile();
   void MoveIn();
   void MoveOut();
   /// Rises into its place from below, as the player's own row does.

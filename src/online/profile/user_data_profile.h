@@ -25,6 +25,22 @@ struct UserDataProfile {
   std::string firstCreate = kUnknownDate;
   int level = 0;
 
+  /// The profile that a board's row unpacked from its player's display name, for the card. `Row`
+  /// names these fields as the rows of the rank tab and of the bird race do.
+  template <class Row>
+  static UserDataProfile OfRow(const Row& row, int level) {
+    return {.playerName = row.Name,
+            .playFabID = row.id,
+            .avatar = row.AvatarName,
+            .frame = row.FrameName,
+            .theme = row.ThemeName,
+            .firstTryWinCount = row.FirstTryWin,
+            .areaCompleteCount = row.AreaComplete,
+            .costumeOwnerCount = row.SkinOwner,
+            .firstCreate = row.DateCreate,
+            .level = level};
+  }
+
   /// A date as `firstCreate` holds it: "05/03/2025".
   static std::string DateText(DateTime date);
 

@@ -80,18 +80,7 @@ void Rating::ShowAvatar() {
 }
 
 UserDataProfile Rating::CreateUserProfile() const {
-  UserDataProfile profile;
-  profile.playFabID = rank.id;
-  profile.playerName = rank.Name;
-  profile.avatar = rank.AvatarName;
-  profile.frame = rank.FrameName;
-  profile.theme = rank.ThemeName;
-  profile.firstTryWinCount = rank.FirstTryWin;
-  profile.areaCompleteCount = rank.AreaComplete;
-  profile.costumeOwnerCount = rank.SkinOwner;
-  profile.firstCreate = rank.DateCreate;
-  profile.level = rank.HighestLevel;
-  return profile;
+  return UserDataProfile::OfRow(rank, rank.HighestLevel);
 }
 
 void Rating::OnClickViewProfile() { Popup_Profile::Instance().Show(CreateUserProfile(), false); }
