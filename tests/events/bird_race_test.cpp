@@ -194,8 +194,8 @@ TEST_F(RaceLevel, LeavingALevelAnyWayButThePaidPlayOnEndsTheStreak) {
                    " wait 0.5\n expect text Try again"));
   EXPECT_THAT(Buttons(), testing::Not(testing::HasSubstr("OnClickPlayOn")));
   ASSERT_TRUE(Play(game,
-                   "press PopupQuitLevelBirdRace.Close\n wait 1\n press "
-                   "PopupContinue.KeepPlaying\n until board"));
+                   "press PopupQuitLevelBirdRace.Close\n wait 1\n"
+                   " press PopupContinue.KeepPlaying\n until board"));
   EXPECT_EQ(Race().ProcessSeyes, 2);
 
   ASSERT_TRUE(Play(game,
@@ -232,6 +232,18 @@ TEST_F(RaceLevel, ThePaidPlayOnKeepsTheStreakAndBuysTheMovesToGoOn) {
   EXPECT_EQ(PlayerData::TotalCoin.Get(), 0);
   EXPECT_FALSE(Board().IsLose());
   EXPECT_EQ(Board().LimitMoves - Board().Moved(), 5);
+  EXPECT_EQ(Race().ProcessSeyes, 2);
+
+  // With no move left on the board, it buys a branch.
+  PlayerData::TotalCoin.Set(900);
+  const std::size_t branches = Board().Branches.size();
+  Board().ShowPopupOutOfMove(0, false, 0, LoseType::GameOver);
+  ASSERT_TRUE(Play(game,
+                   "until button PopupContinue.Home\n press PopupContinue.Home\n"
+                   " until button PopupQuitLevelBirdRace.OnClickPlayOn\n wait 0.5\n"
+                   " press PopupQuitLevelBirdRace.OnClickPlayOn\n wait 3\n until board"));
+  EXPECT_EQ(Board().Branches.size(), branches + 1);
+  EXPECT_EQ(PlayerData::TotalCoin.Get(), 0);
   EXPECT_EQ(Race().ProcessSeyes, 2);
 }
 
