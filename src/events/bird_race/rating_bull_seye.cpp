@@ -111,7 +111,9 @@ void RatingBullSeye::OnScroll() {
 
 void RatingBullSeye::HideChest() { chest->DisplayBubble(false); }
 
+// A chest's bubble left open would stand over the board again once the card is closed.
 void RatingBullSeye::OnClickViewProfile() {
+  OnScroll();
   Popup_Profile::Instance().Show(UserDataProfile::OfRow(Rank, Rank.Levels), false);
 }
 
