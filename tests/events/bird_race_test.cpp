@@ -247,6 +247,35 @@ TEST_F(RaceLevel, ThePaidPlayOnKeepsTheStreakAndBuysTheMovesToGoOn) {
   EXPECT_EQ(Race().ProcessSeyes, 2);
 }
 
+// Closing the game is a way out too: the next start ends the streak. A won level is left freely.
+TEST(RaceLevelClosed, TheNextStartEndsTheStreakUnlessTheLevelWasWon) {
+  const std::string race =
+      R"(pref bird_race {"DartsLevels":3,"ProcessSeyes":2,"isShowPopup":false,)"
+      R"("isCheckClickPlay":true,"MyPlace":0,"_endTime":"2025-03-10T00:00:00"})";
+  const TempFolder data;
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver game({.data = data.Path()});
+    ASSERT_TRUE(Play(game, race + "\n level 13\n until board"));
+    KillRun();
+  }));
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver game({.data = data.Path()});
+    ASSERT_TRUE(Play(game, "wait 1"));
+    EXPECT_EQ(Race().ProcessSeyes, 0);
+    ActionEvent::OnUpdateProcessSeye(2);
+    ASSERT_TRUE(Play(game, "level 13"));
+    for (int wave = 0; wave < 8 && !GameManager::Instance().IsWon; ++wave)
+      ASSERT_TRUE(Play(game, "until board\n solve\n wait 2"));
+    ASSERT_TRUE(Play(game, "wait 5"));
+    KillRun();
+  }));
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver game({.data = data.Path()});
+    ASSERT_TRUE(Play(game, "wait 1"));
+    EXPECT_EQ(Race().ProcessSeyes, 2);
+  }));
+}
+
 /// Other players of the race, with their scores of the current week.
 void AddRacers(const std::string& backend, const std::vector<int>& scores) {
   AccountStore others(backend);

@@ -6,6 +6,7 @@
 #include "data/config/const.h"
 #include "framework/action_event.h"
 #include "online/backend/play_fab_manager.h"
+#include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/layout/binder.h"
 #include "platform/outside/backend/backend.h"
@@ -53,10 +54,18 @@ int BullSeyeDataSO::BagOf(int place) {
 
 void DataBirdRaceManager::OnCreate() {
   Init();
+  if (Prefs::Has(KEY_RACE_LEVEL_OPEN)) {
+    Log::Info("[DataBirdRaceManager] The game was closed in a race level, which ends the streak");
+    Apply([](auto& race) { race.ProcessSeyes = 0; });
+    LeaveRaceLevel();
+  }
   ActionEvent::OnResetDataBirdRace.Subscribe(this, ResetData);
-  ActionEvent::OnResetProcessBirdRace.Subscribe(
-      this, [] { Apply([](auto& race) { race.ProcessSeyes = 0; }); });
+  ActionEvent::OnResetProcessBirdRace.Subscribe(this, [] {
+    Apply([](auto& race) { race.ProcessSeyes = 0; });
+    LeaveRaceLevel();
+  });
   ActionEvent::OnUpdateProcessSeye.Subscribe(this, [](int value) {
+    LeaveRaceLevel();
     if (UserDataBirdRace.ProcessSeyes >= static_cast<int>(std::size(_streak))) return;
     Apply([value](auto& race) { race.UpdateProcessSeye(value); });
   });
@@ -105,6 +114,12 @@ void DataBirdRaceManager::CloseRace() {
   ActionEvent::OnSetCheckClickPlay(false);
   ActionEvent::OnSetCheckShowPopup(true);
 }
+
+void DataBirdRaceManager::EnterRaceLevel() {
+  if (IsRacing()) Prefs::SetInt(KEY_RACE_LEVEL_OPEN, 1);
+}
+
+void DataBirdRaceManager::LeaveRaceLevel() { Prefs::Delete(KEY_RACE_LEVEL_OPEN); }
 
 void DataBirdRaceManager::Save() { SaveRecord(BIRD_RACE, UserDataBirdRace); }
 

@@ -35,6 +35,8 @@ struct BullSeyeDataSO {
 class DataBirdRaceManager : public Component {
  public:
   static constexpr char BIRD_RACE[] = "bird_race";
+  /// Present while a race level is played.
+  static constexpr char KEY_RACE_LEVEL_OPEN[] = "bird_race_level_open";
   /// What each step of the ladder scores.
   static constexpr int _streak[] = {1, 2, 4, 6, 10};
 
@@ -51,6 +53,11 @@ class DataBirdRaceManager : public Component {
   /// Marks the chest opened, empties the score and leaves the race, for the next press of the
   /// home button to start a new one. All in the frame of the call, whose writes commit together.
   static void CloseRace();
+  /// Notes that a race level is being played, so that closing the game in it ends the streak as
+  /// any other way out but the paid play-on does; the next start sees the note.
+  static void EnterRaceLevel();
+  /// The race level is won or its streak has ended: closing the game no longer costs anything.
+  static void LeaveRaceLevel();
   static void Save();
   /// A fresh race, ending next Monday.
   static void ResetData();

@@ -8,6 +8,7 @@
 #include "data/settings/setting_game_play.h"
 #include "economy/balances/live.h"
 #include "events/achievements/game_timer.h"
+#include "events/bird_race/data_bird_race_manager.h"
 #include "events/counters/lucky_wheel_data_manager.h"
 #include "events/save_bird/popup_level_target.h"
 #include "framework/action_event.h"
@@ -87,6 +88,7 @@ void GameManager::OnFirstActive() {
   TempLuckyWheelAmount = LuckyWheelDataManager::LuckyWheelCurrentAmount.Get();
   LuckyWheelConst::OnLuckyWheelReset();
   DataManager::Live().UseLive();
+  DataBirdRaceManager::EnterRaceLevel();
   GlobalSetting::isLevelTryHard = false;
   if (auto* ui = UIManager::Find(); ui && PlayerData::HighestLevel.Get() > kBranchLevel)
     ui->HandleTextButtonAddBranch(nullptr);

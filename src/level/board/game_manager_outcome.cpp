@@ -5,6 +5,7 @@
 #include "data/sound/sound_manager.h"
 #include "economy/balances/star_controller.h"
 #include "events/achievements/game_timer.h"
+#include "events/bird_race/data_bird_race_manager.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
 #include "framework/toasts/noti.h"
@@ -100,6 +101,7 @@ void GameManager::Win() {
 }
 
 void GameManager::UpdateUserData() {
+  DataBirdRaceManager::LeaveRaceLevel();
   UpdateTimePlay();
   UpdateBoosterUsage();
   LevelRecords::CountWin(*this);
