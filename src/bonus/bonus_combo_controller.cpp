@@ -1,5 +1,6 @@
 #include "bonus/bonus_combo_controller.h"
 
+#include "economy/rewards/reward_gain.h"
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
 #include "platform/core/frame_pace.h"
@@ -52,9 +53,13 @@ void BonusComboController::UpdateText() {
   _coinText->SetText(Format("{0}", _runningCoins));
 }
 
+// The coins are owed from the frame of the win, so that neither the way home nor a kill during the
+// celebration can lose them; the home screen's pay-out credits them.
 void BonusComboController::CheckWin() {
+  if (_isWin) return;
   _isWin = true;
   _totalCoin = _runningCoins * (_comboLevel + 1);
+  if (_totalCoin > 0) RewardGain::AddRewardCollect(LevelReward{REWARDGAINTYPE::Coins, _totalCoin});
 }
 
 void BonusComboController::StartComboTimer() {

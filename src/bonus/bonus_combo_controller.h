@@ -20,7 +20,8 @@ class BonusComboController : public Component {
   void UpdateCombo();
   /// A correct move: adds its coins to the running count, and shows it.
   void UpdateText();
-  /// Freezes the meter and fixes what the win pays.
+  /// Freezes the meter, fixes what the win pays and puts it on record as owed. Only the first call
+  /// counts.
   void CheckWin();
 
   void StartComboTimer();

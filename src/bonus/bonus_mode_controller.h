@@ -9,7 +9,8 @@ namespace roost {
 class Label;
 
 /// The bonus screen: it shows the one game that its data names, and a way back home that forfeits
-/// the game. Entering it advances the rotation of the games and spends the bonus chance.
+/// a game not yet won (a won game's coins are owed from the win). Entering it advances the rotation
+/// of the games and spends the bonus chance.
 class BonusModeController : public Controller {
  public:
   static constexpr const char* BONUSMODE_SCENE_NAME = Const::SCENE_BONUS;

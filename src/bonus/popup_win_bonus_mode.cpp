@@ -1,7 +1,6 @@
 #include "bonus/popup_win_bonus_mode.h"
 
 #include "data/config/const.h"
-#include "economy/rewards/reward_gain.h"
 #include "framework/screens/manager.h"
 #include "platform/core/format.h"
 #include "platform/layout/binder.h"
@@ -24,7 +23,6 @@ void PopupWinBonusMode::Show(int value) {
 
 void PopupWinBonusMode::OnlickContinue() {
   if (IsGone()) return;
-  RewardGain::AddRewardCollect(LevelReward{REWARDGAINTYPE::Coins, _coin});
   Hide([] { Manager::Load(Const::SCENE_HOME); });
 }
 

@@ -6,13 +6,12 @@ namespace roost {
 
 class Label;
 
-/// Shows what a won bonus game pays, and takes the player home to collect it.
+/// Shows what a won bonus game pays, and takes the player home to collect it. The coins are owed
+/// since the win (`BonusComboController::CheckWin`), so this queues nothing itself.
 class PopupWinBonusMode : public SingletonPopup<PopupWinBonusMode> {
  public:
   void Show(int value);
   void ShowSample() override { Show(250); }
-  /// Puts the coins on record as owed before anything else, so that they survive a quit on the way
-  /// home; the home screen's pay-out credits them.
   void OnlickContinue();
 
  private:

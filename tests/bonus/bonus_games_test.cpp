@@ -6,6 +6,7 @@
 #include <map>
 
 #include "bonus/bird_triple_match_controller.h"
+#include "bonus/bonus_combo_controller.h"
 #include "bonus/branch_and_bound.h"
 #include "bonus/connect_node.h"
 #include "bonus/item_card.h"
@@ -399,6 +400,22 @@ TEST(BonusPayOutSlow, AQuitRightAfterContinueStillPaysAtTheNextStart) {
   }));
 }
 
+// The banner waits a moment after the last pair, and the way home is still there meanwhile.
+TEST(BonusPayOut, AGameLeftForHomeOnceWonIsPaidOnce) {
+  Driver game;
+  ASSERT_TRUE(Arrive(game));
+  ASSERT_TRUE(Enter(game, "PopupPairsOfCard"));
+  const int before = PlayerData::TotalCoin.Get();
+  ASSERT_NO_FATAL_FAILURE(MatchEveryPair(game));
+  const auto* combo = Stage::Root().FindInChildren<BonusComboController>();
+  ASSERT_TRUE(combo && combo->IsWin());
+  const int total = combo->TotalCoin();
+  ASSERT_GT(total, 0);
+  ASSERT_FALSE(PopupCompleteBonus::IsOpen());
+  ASSERT_TRUE(Play(game, "press BonusModeController.GoHome\n until screen Home\n wait 6"));
+  EXPECT_EQ(PlayerData::TotalCoin.Get() - before, total);
+}
+
 TEST(BonusPayOutSlow, AKillAtAnyFrameFromPlayToTheHomePayOutPaysTheCoinsOnce) {
   struct Game {
     const char* intro;
@@ -424,19 +441,24 @@ TEST(BonusPayOutSlow, AKillAtAnyFrameFromPlayToTheHomePayOutPaysTheCoinsOnce) {
       ASSERT_TRUE(Enter(game, each.intro));
       const int start = PlayerData::TotalCoin.Get();
       std::ofstream(notes.File("before")) << start;
-      // Until Continue a game is forfeit on a kill; from Continue on its coins are owed.
+      // Until the win a game is forfeit on a kill; from the win on its coins are owed, through
+      // the banner, the advertisement and the pay-out popup.
       KillPoints points(data.Path(), kills.Path());
       int frame = 0;
-      bool isContinued = false;
-      Engine::OnFrameStart().Subscribe(
-          [&] { points.Take(Format("{0}{1}", frame++, isContinued ? "-paid" : "")); });
+      bool isWon = false;
+      Engine::OnFrameStart().Subscribe([&] {
+        isWon |= std::ranges::any_of(Stage::Root().FindAll<BonusComboController>(),
+                                     &BonusComboController::IsWin);
+        points.Take(Format("{0}{1}", frame++, isWon ? "-paid" : ""));
+      });
       ASSERT_NO_FATAL_FAILURE(each.play(game));
       ASSERT_TRUE(Play(game, "until popup PopupCompleteBonus"));
       ASSERT_TRUE(PopupCompleteBonus::Find());
       const int total = PopupCompleteBonus::Find()->TotalCoin;
       std::ofstream(notes.File("total")) << total;
+      // While the banner plays, even if the win left the disk as it was.
+      fs::copy(data.Path(), kills.File("banner-paid"));
       ASSERT_TRUE(Play(game, "until button PopupWinBonusMode.OnlickContinue"));
-      isContinued = true;
       ASSERT_TRUE(Play(game, "press PopupWinBonusMode.OnlickContinue"));
       // Right after the tap, even if it left the disk as it was.
       fs::copy(data.Path(), kills.File("tap-paid"));
@@ -460,7 +482,7 @@ TEST(BonusPayOutSlow, AKillAtAnyFrameFromPlayToTheHomePayOutPaysTheCoinsOnce) {
       })) << "killed at frame "
           << folder.filename();
     }
-    // The tap itself, the coins owed and their pay-out at home.
+    // The win, the celebration, the tap and the pay-out at home.
     EXPECT_GE(paid, 3);
   }
 }
