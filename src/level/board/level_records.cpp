@@ -14,6 +14,7 @@
 #include "framework/action_event.h"
 #include "level/board/game_manager.h"
 #include "level/boosters/booster_manager.h"
+#include "level/win/popup_win.h"
 #include "services/analytics/global_event_manager.h"
 
 namespace roost::LevelRecords {
@@ -80,6 +81,7 @@ void Advance(GameManager& game) {
 
 void HandleWinReward(const GameManager& game) {
   QueueReward({REWARDGAINTYPE::Star, 1});
+  PopupWin::OweWinnings();
   if (PlayerData::HighestLevel.Get() == kFirstBirdLevel) QueueReward({REWARDGAINTYPE::MyBird, 1});
 
   if (AppConfig::UnlockEventSaveBird() && game.WinAtFirstTry && game.EventSaveBirdCount > 0) {

@@ -47,6 +47,18 @@ constexpr float kPulseScale = 1.1F;
 
 bool HomePays() { return PlayerData::HighestLevel.Get() > kLastUnpaidLevel; }
 
+/// Owes the chest panel's coins and tokens `times` over.
+void Owe(int times) {
+  if (times <= 0) return;
+  RewardGain::AddRewardCollect(
+      LevelReward{REWARDGAINTYPE::Coins, times * PopupClaimGift::kCoinValue});
+  RewardGain::AddRewardCollect(
+      LevelReward{REWARDGAINTYPE::ShardToken, times * PopupClaimGift::kTokenValue});
+}
+
+/// What the win owes before any exit, in multiples of the chest panel's coins and tokens.
+int OwedByTheWin() { return HomePays() ? kPlainRate : 0; }
+
 void GoHome() { Manager::Load(Const::SCENE_HOME); }
 
 /// The bird that joins at the new level is greeted first; its popup goes home by itself.
@@ -67,6 +79,8 @@ void GoHomeOrOfferSkin() {
 }  // namespace
 
 ROOST_COMPONENT(PopupWin);
+
+void PopupWin::OweWinnings() { Owe(OwedByTheWin()); }
 
 void PopupWin::Bind(Binder& bind) {
   bind.Field("claimGift", _claimGift);
@@ -130,7 +144,7 @@ void PopupWin::OnFirstActive() {
   _ribbonWinAtFirstTry->SetActive(game.WinAtFirstTry);
   _eventBirds->Show(game.WinAtFirstTry, "X{0}");
   _homeBonus->SetActive(HomePays());
-  _coinReward->SetText(Format("X{0}", _claimGift->CoinValue()));
+  _coinReward->SetText(Format("X{0}", PopupClaimGift::kCoinValue));
   BranchEvent();
   CandyReward();
 }
@@ -183,13 +197,11 @@ void PopupWin::BranchEvent() {
 
 void PopupWin::OnRewardReceived(int rate) {
   if (IsGone()) return;
-  RewardGain::AddRewardCollect(LevelReward{REWARDGAINTYPE::Coins, rate * _claimGift->CoinValue()});
-  RewardGain::AddRewardCollect(
-      LevelReward{REWARDGAINTYPE::ShardToken, rate * _claimGift->TokenValue()});
+  Owe(rate - OwedByTheWin());
   Close(rate == kPlainRate ? GoHomeOrOfferSkin : GoHomeOrGreetBird);
 }
 
-// Next pays what the popup shows, as Home does.
+// Next leaves what the popup shows to be paid, as Home does.
 void PopupWin::NextLevel() { HomePays() ? OnRewardReceived(kPlainRate) : Close(GoHomeOrOfferSkin); }
 
 void PopupWin::OnClickNextLevel() {

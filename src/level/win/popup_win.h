@@ -17,10 +17,14 @@ class WinBird;
 enum class GIFTCOMPLETE;
 
 /// The last step of a won level: it shows what was won and how near the coin chest is, and leads
-/// out of the level. Only the first exit that goes through counts, and queues its reward for the
-/// home screen.
+/// out of the level. The win's coins and tokens are owed from the frame that counts the win; only
+/// the first exit that goes through counts, and adds what its rate pays beyond them.
 class PopupWin : public SingletonPopup<PopupWin> {
  public:
+  /// Puts the coins and tokens that leaving the popup pays on record as owed. The win step calls
+  /// it, so that a kill on the way to the popup or on it loses nothing.
+  static void OweWinnings();
+
   void Show();
   void ShowSample() override { Show(); }
 
@@ -29,14 +33,15 @@ class PopupWin : public SingletonPopup<PopupWin> {
   void ShowButtonNext();
   bool IsCanClaim() const { return _isCanClaim; }
 
-  /// Queues the chest panel's coins and tokens `rate` times over, and leaves.
+  /// Owes the chest panel's coins and tokens `rate` times over, counting what the win owes
+  /// already, and leaves.
   void OnRewardReceived(int rate);
 
   // The exits
 
-  /// Pays nothing.
+  /// Adds nothing to what the win owes.
   void NextLevel();
-  /// Straight into the next level; pays nothing.
+  /// Straight into the next level; the win's coins wait for the next home screen.
   void OnClickNextLevel();
   void OnClickHome();
   void UseAdTicket();

@@ -23,8 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Wins level 14, whose coins are owed from then on.
 constexpr char kOpenWinPopup[] =
-    "level 14\n until board\n open PopupWin\n until button PopupWin.NextLevel";
+    "level 14\n until board\n solve\n until board\n solve\n until button PopupWin.NextLevel";
 
 int QueuedCoins() {
   int coins = 0;
@@ -67,7 +68,7 @@ TEST(PopupWin, ARefusedVideoOrTicketLeavesTheExitsWorking) {
   PopupWin& win = PopupWin::Instance();
   win.WatchToGetBonus();
   win.UseAdTicket();
-  EXPECT_EQ(QueuedCoins(), 0);
+  EXPECT_EQ(QueuedCoins(), 20) << "what the win owes";
 
   win.OnClickHome();
   EXPECT_EQ(QueuedCoins(), 20);
@@ -80,9 +81,9 @@ TEST(PopupWin, AVideoDoublesTheCoinsThatWereWonButNotThoseBought) {
   RewardGain::AddRewardCollect(OwedRewards::Record({REWARDGAINTYPE::Coins, 500}));
   PopupWin::Instance().OnClickDuplicateReward();
   ASSERT_TRUE(Play(game, "wait 8\n press PlaceholderAd.Close\n wait 0.1"));
-  EXPECT_EQ(QueuedCoins(), 60 + 500);
+  EXPECT_EQ(QueuedCoins(), 40 + 60 + 500);
   ASSERT_TRUE(Play(game, "until screen Home\n wait 5"));
-  EXPECT_EQ(PlayerData::TotalCoin.Get(), 100 + 60 + 500);
+  EXPECT_EQ(PlayerData::TotalCoin.Get(), 100 + 40 + 60 + 500);
 }
 
 /// What a win brings, or the difference between two such.
@@ -119,7 +120,6 @@ struct Winnings {
 };
 
 TEST(PopupWinSlow, AKillBetweenTheWinAndThePayOutLosesNothingAndPaysNothingTwice) {
-  constexpr Winnings kWon{.level = 1, .stars = 1, .candy = 1};
   constexpr Winnings kWonAndLeft{.level = 1, .stars = 1, .coins = 20, .tokens = 2, .candy = 1};
   // Christmas, for the candy.
   constexpr char kNow[] = "2023-12-20T10:00:00";
@@ -158,10 +158,11 @@ TEST(PopupWinSlow, AKillBetweenTheWinAndThePayOutLosesNothingAndPaysNothingTwice
       Driver game({.data = folder, .now = kNow});
       ASSERT_TRUE(Play(game, "until screen Home\n wait 6"));
       const Winnings gain = start.Gain();
+      // From the frame of the win, the coins and tokens of leaving are owed too.
       if (isHome) {
         EXPECT_EQ(gain, kWonAndLeft);
       } else {
-        EXPECT_THAT(gain, testing::AnyOf(Winnings(), kWon, kWonAndLeft));
+        EXPECT_THAT(gain, testing::AnyOf(Winnings(), kWonAndLeft));
       }
     })) << "killed at frame "
         << folder.filename();
@@ -173,7 +174,9 @@ TEST(PopupWin, EachExitFadesOutAsThePopupGoes) {
   for (const char* exit : {"OnClickHome", "NextLevel"}) {
     EXPECT_TRUE(InOwnRun([exit] {
       Driver game;
-      ASSERT_TRUE(Play(game, kOpenWinPopup));
+      // Shown without a win, so that no bird joins at the next level and each exit goes home.
+      ASSERT_TRUE(
+          Play(game, "level 14\n until board\n open PopupWin\n until button PopupWin.NextLevel"));
       ASSERT_FALSE(Manager::IsActiveShield());
       ASSERT_TRUE(Play(game, Format("press PopupWin.{0}\n wait 0.05", exit)));
       EXPECT_TRUE(Manager::IsActiveShield());

@@ -25,8 +25,6 @@ constexpr float kIconInterval = 0.1;
 ROOST_COMPONENT(PopupClaimGift);
 
 void PopupClaimGift::Bind(Binder& bind) {
-  bind.Field("coinValue", _coinValue);
-  bind.Field("tokenValue", _tokenValue);
   bind.Field("levelOpenMyBird", _levelOpenMyBird);
   bind.Field("delayTimeShowGift", _delayTimeShowGift);
   bind.Field("duration", _duration);
@@ -52,8 +50,8 @@ void PopupClaimGift::Bind(Binder& bind) {
 void PopupClaimGift::OnFirstActive() {
   _textButtonAdTicket->SetText("<size=80>X5</size><br>" + GameLanguage::Get("txt_rewards"));
   _textButtonWatch->SetText("<size=80>X2</size><br>" + GameLanguage::Get("txt_rewards"));
-  _coinTxt->SetText(Format("X{0}", _coinValue));
-  _textShardValue->SetText(Format("X{0}", _tokenValue));
+  _coinTxt->SetText(Format("X{0}", kCoinValue));
+  _textShardValue->SetText(Format("X{0}", kTokenValue));
   PackPrizes(RevealsMyBird() ? *_containMyBirdTrans : *_containCoins);
 
   _chest->GetNode().SetScale(0);

@@ -13,9 +13,10 @@ namespace roost {
 /// what a claim pays, or in the first levels the bird collection. The win popup does the paying.
 class PopupClaimGift : public Component {
  public:
-  /// What one claim pays at the plain rate.
-  int CoinValue() const { return _coinValue; }
-  int TokenValue() const { return _tokenValue; }
+  /// What one claim pays at the plain rate. The win owes it before the popup opens, so it is the
+  /// same for every win.
+  static constexpr int kCoinValue = 20;
+  static constexpr int kTokenValue = 2;
 
  private:
   /// An icon that waits in the chest, and the anchored position that it flies to.
@@ -33,8 +34,6 @@ class PopupClaimGift : public Component {
   void RevealMyBird();
   Tween FlyOut(const Prize& prize) const;
 
-  int _coinValue = 20;
-  int _tokenValue = 2;
   /// Up to this highest level the chest holds the bird collection.
   int _levelOpenMyBird = 3;
   float _delayTimeShowGift = 0.2;
