@@ -131,15 +131,20 @@ bool HandleRandomGift() {
 
 }  // namespace
 
-void ChooseAutoOffer() {
-  const bool isOnline = GlobalSetting::NetworkRequirement();
+bool ReleaseInput() {
   // Tickets bought at an area's chest are paid out over it, and it must take taps again afterwards.
-  const bool isAtChest = PopupClaimGiftBuilding::IsOpen();
-  if (isOnline && DataManager::IsShowingBuilding && !isAtChest) return;
+  if (GlobalSetting::NetworkRequirement() && DataManager::IsShowingBuilding &&
+      !PopupClaimGiftBuilding::IsOpen())
+    return false;
   Noti::Instance().DisplayBlock(false);
+  return true;
+}
+
+void ChooseAutoOffer() {
+  if (!ReleaseInput()) return;
   UIHomeManager* hud = UIHomeManager::Find();
   if (!hud) return;
-  if (!isOnline || isAtChest) {
+  if (!GlobalSetting::NetworkRequirement() || PopupClaimGiftBuilding::IsOpen()) {
     hud->IsTutorialShown = false;
     return;
   }

@@ -17,8 +17,13 @@ struct GiftOffer {
   bool isFree = false;
 };
 
-/// Also releases the input that the pay-out blocked, unless an area is being celebrated.
+/// Also releases the input that the pay-out blocked, as `ReleaseInput` does. The home screen makes
+/// it the end of its first pay-out only: a gift's grant pays out again, and would be offered again.
 void ChooseAutoOffer();
+
+/// Releases the input that the pay-out blocked, unless an area is being celebrated, whose reward
+/// flow releases it. False when it leaves the input blocked.
+bool ReleaseInput();
 
 /// The gift due to a player who has played long or keeps losing.
 std::optional<GiftOffer> GetHelpGift();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "data/hub/data_manager.h"
 #include "data/player/player_data.h"
@@ -141,7 +142,11 @@ Steps RewardGain::WaitSpawnRewardLevelGain() {
     co_await Seconds(kRewardInterval);
   }
   if (anyPaid) co_await Seconds(kPauseAfterRewards);
-  SpwanEventReward(AutoOffer::ChooseAutoOffer);
+  if (std::exchange(_hasOffered, true)) {
+    SpwanEventReward([] { AutoOffer::ReleaseInput(); });
+  } else {
+    SpwanEventReward(AutoOffer::ChooseAutoOffer);
+  }
 }
 
 // An icon shows one badge at a time, so the progress of several levels arrives as one sum.

@@ -15,7 +15,8 @@ namespace roost {
 class IconEventBase;
 
 /// Shows on the home screen the rewards that were won anywhere. It pays its two queues out when the
-/// screen opens and on `ActionEvent::OnCallRewardGain`, and then makes the automatic offer.
+/// screen opens and on `ActionEvent::OnCallRewardGain`. The first pay-out of a visit ends in the
+/// automatic offer; the later ones, which an offer's own grant may start, offer nothing more.
 ///
 /// The pay-out credits coins, stars, shards, tokens, crowns, ad tickets and candy. Everything else
 /// it only shows, so credit that before queueing it.
@@ -71,6 +72,7 @@ class RewardGain : public Component {
   Template _rewardLive;
   Template _valueShardTemplate;
   std::array<Ref<IconEventBase>, 4> _iconEvents;
+  bool _hasOffered = false;
 };
 
 }  // namespace roost

@@ -1,7 +1,9 @@
+#include "data/config/game_config.h"
 #include "data/language/game_language.h"
 #include "data/player/user_data.h"
 #include "economy/offers/auto_offer.h"
 #include "economy/offers/gifts/popup_gift_away.h"
+#include "economy/rewards/free_coins/free_chest.h"
 #include "economy/store/store_fixture.h"
 #include "platform/ui/label.h"
 #include "support/temp_folder.h"
@@ -159,6 +161,36 @@ TEST(AutoOffer, HelpsAStrugglingPlayer) {
     EXPECT_EQ(std::pair(gift.kind, gift.isFree), std::pair(each.kind, each.isFree))
         << each.plays << " plays, " << each.losses << " losses";
   }
+}
+
+// A granted gift starts a pay-out of its own, and every pay-out ends in the offer step.
+TEST(AutoOffer, MakesAtMostOneOfferForEachReturnHome) {
+  Driver game;
+  Prefs::SetString(Const::USERPERFORMANCE, R"({"GiftPackWelcomeReceived":true})");
+  Prefs::SetInt(Const::GAME_RATE_COMPLETED, 1);
+  GameConfig::MyBirdOpened.Set(true);
+  ArriveHome(game, 15);
+  FreeChest::UpdateTimeForNextOpen();
+  // Fifteen levels started in this run already.
+  UserData::Performance.PlayInSession = 15;
+  ASSERT_TRUE(Play(game, R"(
+    level 15
+    until popup PopupShowStory
+    press PopupShowStory.Close
+    until button PopupLevelTarget.Close
+    press PopupLevelTarget.Close
+    solve
+    until board
+    solve
+    until button PopupWin.OnClickHome
+    press PopupWin.OnClickHome
+    until screen Home
+    until button PopupGiftAway.GetFree
+    press PopupGiftAway.GetFree
+    wait 12)"));
+  EXPECT_FALSE(PopupGiftAway::IsOpen());
+  EXPECT_EQ(UserData::Performance.DailyFreeGift, UserPerformance::kFreeGiftsPerDay - 1);
+  EXPECT_EQ(InfiniteMinutes(), 9) << "ten minutes, less the pay-out's";
 }
 
 }  // namespace
