@@ -3,6 +3,7 @@
 #include "data/config/app_config.h"
 #include "data/hub/data_manager.h"
 #include "data/player/date_time_extensions.h"
+#include "data/player/level_repair.h"
 #include "economy/rewards/chests/process_gift_coin_data.h"
 #include "framework/action_event.h"
 #include "framework/global_setting.h"
@@ -37,6 +38,11 @@ void ResetWeeklyValues() {
 ROOST_COMPONENT(PlayerData);
 
 AdLocation detail::LastAdLocation() { return GlobalSetting::AdLocation; }
+
+void PlayerData::OnCreate() {
+  SingletonComponent::OnCreate();
+  LevelRepair::RepairHighestLevel();
+}
 
 void PlayerData::OnFirstActive() {
   ResetStartWeek();

@@ -11,8 +11,8 @@ namespace roost {
 ///
 ///     if (PlayerData::HintNumber.Get() > 0) PlayerData::HintNumber.Add(-1);
 ///
-/// No count goes below 0 or overflows. Everything is static; the component only loads the shard
-/// balance and runs the weekly reset at start-up.
+/// No count goes below 0 or overflows. Everything is static; the component only mends the highest
+/// level, loads the shard balance and runs the weekly reset at start-up.
 class PlayerData : public SingletonComponent<PlayerData>,
                    public PlayerCounters,
                    public PlayerFlags,
@@ -146,6 +146,8 @@ class PlayerData : public SingletonComponent<PlayerData>,
   void ResetStartWeek();
 
  protected:
+  /// Mends a highest level that is not one, before anything is led by it.
+  void OnCreate() override;
   void OnFirstActive() override;
 };
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "data/hub/data_manager.h"
+#include "online/profile/profile_player_manager.h"
 #include "platform/engine.h"
+#include "platform/storage/stored_record.h"
+#include "support/play.h"
 
 namespace roost {
 namespace {
@@ -101,6 +104,42 @@ TEST(CloudRestore, WhatIsNotValidLeavesTheDevicesValue) {
   EXPECT_FALSE(PlayerData::IsNotRemoveAds.Get());
   EXPECT_FALSE(PlayerData::ProcessValueMax.IsStored());
   EXPECT_NE(Prefs::GetString(Const::KEY_SAVE_UNLOCKSKIN), "{broken");
+}
+
+// Read as the first level, it would start the first lesson and the story again.
+TEST(PlayerData, AHighestLevelThatIsNotALevelIsMendedFromTheRestOfTheSave) {
+  struct Case {
+    const char* stored;
+    void (*store)();
+    /// Whether the public profile is there to tell.
+    bool hasProfile;
+    int mended;
+  };
+  static constexpr std::string_view kKey = Const::KEY_HIGHEST_LEVEL;
+  const Case kCases[] = {
+      {"a text", [] { Prefs::SetString(kKey, "abc"); }, true, 101},
+      {"a negative", [] { Prefs::SetInt(kKey, -3); }, true, 101},
+      {"a real", [] { Prefs::SetFloat(kKey, 3.5F); }, true, 101},
+      // The first area cost 11 stars and the second's first two tasks 5; 6 are in hand, and a new
+      // player has 2.
+      {"a text with no profile", [] { Prefs::SetString(kKey, "abc"); }, false, 1 + 11 + 5 + 6 - 2},
+  };
+  for (const Case& each : kCases) {
+    EXPECT_TRUE(InOwnRun([&] {
+      Driver game;
+      if (each.hasProfile) {
+        UserDataProfile profile;
+        profile.level = 101;
+        SaveRecord(ProfilePlayerManager::KEY_PROFILE, profile);
+      }
+      Prefs::SetString("save_chapter", R"({"chapterIndex":1,"progressBuilding":2})");
+      PlayerData::Stars.Set(6);
+      each.store();
+      ASSERT_TRUE(Play(game, "until screen Home"));
+      EXPECT_EQ(PlayerData::HighestLevel.Get(), each.mended);
+      EXPECT_TRUE(Prefs::Has("highest_level.unreadable"));
+    })) << each.stored;
+  }
 }
 
 }  // namespace
