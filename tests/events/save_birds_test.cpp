@@ -17,6 +17,7 @@
 #include "events/save_bird/popup_level_target.h"
 #include "framework/helpers/function_common.h"
 #include "platform/core/format.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/scene/screens.h"
 #include "platform/storage/prefs.h"
@@ -238,6 +239,33 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{"KEY_EVENT_SAVE_BIRD_CURRENT_AMOUNT", "-1"},
                     std::pair{"KEY_EVENT_SAVE_BIRD_CLAIMED", "}{"},
                     std::pair{"TIME_RESET_EVENT_SAVE_BIRD", "31.12.2025 23:59"}));
+
+// It read "60/0" and never offered the chest until the next cycle. A full chest reads "50/50".
+TEST(SaveBirdTarget, ThatIsNotACountIsMendedToTheCyclesOwnAndLogged) {
+  static constexpr std::string_view kKey = "KEY_EVENT_SAVE_BIRD_TARGET_AMOUNT";
+  const std::pair<const char*, void (*)()> kDamages[] = {
+      {"0", [] { Prefs::SetInt(kKey, 0); }},
+      {"-3", [] { Prefs::SetInt(kKey, -3); }},
+      {"a text", [] { Prefs::SetString(kKey, "many"); }},
+      {"nothing", [] { Prefs::Delete(kKey); }},
+  };
+  for (const auto& [name, damage] : kDamages) {
+    EXPECT_TRUE(InOwnRun([&, damage = damage] {
+      Driver game;
+      Arrive(30, 60);
+      damage();
+      std::vector<std::string> warnings;
+      Log::SetListener([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+      });
+      ASSERT_TRUE(Play(game, "until screen Home\n until popup PopupEventOpenChest"));
+      Log::SetListener(nullptr);
+      EXPECT_EQ(Prefs::GetInt(kKey), 50);
+      EXPECT_THAT(game.Execute("state")["texts"].ToString(), testing::HasSubstr("50/50"));
+      EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(std::string(kKey))));
+    })) << name;
+  }
+}
 
 TEST(SaveBirdChestSlow, AKillAtAnyFrameFromTheClaimToThePayOutPaysOnceOrNotAtAll) {
   const TempFolder data;

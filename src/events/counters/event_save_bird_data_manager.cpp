@@ -2,8 +2,11 @@
 
 #include "events/counters/counter_progress.h"
 #include "framework/action_event.h"
+#include "platform/core/format.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/layout/binder.h"
+#include "platform/storage/prefs.h"
 
 namespace roost {
 namespace {
@@ -17,6 +20,20 @@ ROOST_COMPONENT(EventSaveBirdDataManager);
 void EventSaveBirdDataManager::OnCreate() {
   ActionEvent::OnUpdateSaveBirdProgress.Subscribe(this, UpdateSaveBirdProgress);
   ActionEvent::OnSaveBirdProgressCreateNew.Subscribe(this, OnCreateNewEventSaveBird);
+}
+
+int EventSaveBirdDataManager::TargetAmount::Get() const {
+  const std::string_view key = kStored.key;
+  // A value that is not an integer reads as the fallback, whichever it is.
+  const int stored = Prefs::GetInt(key, 0);
+  if (stored > 0 && stored == Prefs::GetInt(key, -1)) return stored;
+  if (SaveBirdTargetType.Get() == kNone) return kNone;
+  const int mended = GetTargetAmount();
+  Log::Warning(Format("The save-the-birds target \"{0}\" read \"{1}\", and is mended to {2}", key,
+                      Prefs::Has(key) ? Prefs::Describe(key) : "nothing", mended));
+  Prefs::KeepUnreadable(key);
+  kStored.Set(mended);
+  return mended;
 }
 
 int EventSaveBirdDataManager::GetTargetAmount() {

@@ -20,8 +20,17 @@ class EventSaveBirdDataManager : public Component {
                                                 .absent = kNone,
                                                 .min = kNone,
                                                 .max = kTargetTypes - 1};
-  static constexpr StoredInt SaveBirdTargetAmount{
-      .key = "KEY_EVENT_SAVE_BIRD_TARGET_AMOUNT", .absent = kNone, .min = kNone};
+  /// The birds to save in this cycle; `kNone` before the first. While a cycle runs, a value that
+  /// is not a positive count (missing, a text, 0 or below) is logged and mended as it is read, to
+  /// what the table gives the cycle.
+  struct TargetAmount {
+    static constexpr StoredInt kStored{
+        .key = "KEY_EVENT_SAVE_BIRD_TARGET_AMOUNT", .absent = kNone, .min = kNone};
+
+    int Get() const;
+    void Set(int amount) const { kStored.Set(amount); }
+  };
+  static constexpr TargetAmount SaveBirdTargetAmount{};
   /// What the last won level added, until the home icon has shown it.
   static constexpr StoredInt SaveBirdNewAmount{"KEY_EVENT_SAVE_BIRD_NEW_AMOUNT"};
   static constexpr StoredInt SaveBirdCurrentAmount{"KEY_EVENT_SAVE_BIRD_CURRENT_AMOUNT"};
