@@ -17,12 +17,10 @@
 namespace roost {
 namespace {
 
-/// Past the offers that greet a player on arrival.
-// At level 30 the bird race's announcement is the visit's automatic offer.
+/// Past the welcome gift, the arrival's one automatic offer.
 constexpr char kSettleHome[] =
-    "until screen Home\n wait 2\n press PopupGiftAway.GetFree\n until button "
-    "PopupUnlockFeature.OnClickContinue\n"
-    " press PopupUnlockFeature.OnClickContinue\n until button HomeManager.OnClickNearestQuest\n";
+    "until screen Home\n wait 2\n press PopupGiftAway.GetFree\n"
+    " until button HomeManager.OnClickNearestQuest\n";
 constexpr char kOpenBook[] = "press ButtonHomeSystem.OnClickButton 3\n wait 2";
 
 std::int64_t Coins() {
