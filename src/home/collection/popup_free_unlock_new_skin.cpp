@@ -65,7 +65,23 @@ bool PopupFreeUnlockNewSkin::IsOwned() const {
   return BirdSkinManager::userDataBirdSkin.IsUnlockBirdSkin(birdIndex, birdSkinIndex);
 }
 
+std::vector<int> PopupFreeUnlockNewSkin::BirdsWithoutTheSkin() const {
+  std::vector<int> birds;
+  for (int row = 0; row < WinBird::GetBirdProfileID(PlayerData::HighestLevel.Get()); ++row) {
+    if (!BirdSkinManager::userDataBirdSkin.IsUnlockBirdSkin(row, birdSkinIndex))
+      birds.push_back(row);
+  }
+  return birds;
+}
+
+void PopupFreeUnlockNewSkin::GoOn(const Action& callBack) {
+  if (IsGameScene()) return Manager::Load(Const::SCENE_HOME);
+  Call(callBack);
+}
+
 void PopupFreeUnlockNewSkin::Open(Action callBack) {
+  const std::vector<int> birds = BirdsWithoutTheSkin();
+  if (birds.empty()) return GoOn(callBack);
   _callBack = std::move(callBack);
   SoundManager& sound = SoundManager::Instance();
   sound.PlaySfxRewind(Const::SFX_BONUS_BRANCH);
@@ -75,7 +91,7 @@ void PopupFreeUnlockNewSkin::Open(Action callBack) {
   frame.SetSize(
       Vec2{static_cast<float>(width * kFrameWidth / kFrameHeight), static_cast<float>(width)});
 
-  birdIndex = Random::Range(0, WinBird::GetBirdProfileID(PlayerData::HighestLevel.Get()));
+  birdIndex = Random::Pick(birds);
   const ProfileData& row = ProfileDataSO::Instance().Row(birdIndex);
   textBirdSkinName->SetText(row.ShownSkinName(birdSkinIndex));
   _bird->SetRig(BirdSkinManager::GetSkeleton(row.id));
@@ -161,9 +177,8 @@ void PopupFreeUnlockNewSkin::Reward() {
 
 void PopupFreeUnlockNewSkin::Leave() {
   Hide([callBack = _callBack] {
-    if (IsGameScene()) return Manager::Load(Const::SCENE_HOME);
-    IAAManager::HideBanner(true, true);
-    Call(callBack);
+    if (!IsGameScene()) IAAManager::HideBanner(true, true);
+    GoOn(callBack);
   });
 }
 

@@ -12,11 +12,12 @@ class Label;
 class Rig;
 
 /// After every tenth level, offers a bird that has joined in its first skin, for coins, a ticket
-/// or a video. One already owned comes as shard tokens instead. Whatever the choice, it goes home
-/// from a level.
+/// or a video: one whose skin the player does not own yet. One bought meanwhile comes as shard
+/// tokens instead. Whatever the choice, it goes home from a level.
 class PopupFreeUnlockNewSkin : public SingletonPopup<PopupFreeUnlockNewSkin> {
  public:
-  /// `callBack` runs once it has gone, outside a level.
+  /// `callBack` runs once it has gone, outside a level. When every bird that has joined owns the
+  /// skin, nothing is offered: it goes on at once.
   void Open(Action callBack = {});
   void ShowSample() override { Open(); }
 
@@ -31,7 +32,11 @@ class PopupFreeUnlockNewSkin : public SingletonPopup<PopupFreeUnlockNewSkin> {
   void Close();
   void Reward();
   void Leave();
+  /// Goes home from a level; elsewhere runs `callBack`.
+  static void GoOn(const Action& callBack);
   bool IsOwned() const;
+  /// The rows of the birds that have joined and lack the skin.
+  std::vector<int> BirdsWithoutTheSkin() const;
 
   int birdSkinIndex = 1;
   std::string _skinName = "Skin1";

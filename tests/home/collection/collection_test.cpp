@@ -9,10 +9,14 @@
 #include "home/collection/bird_skin.h"
 #include "home/collection/bird_skin_manager.h"
 #include "home/collection/popup_bird_skin_manager.h"
+#include "home/collection/popup_free_unlock_new_skin.h"
 #include "home/collection/popup_profile.h"
 #include "home/collection/popup_tut_tab_skin_unique.h"
 #include "home/collection/popup_tutorial_unlock_skin.h"
+#include "home/collection/profile_data_so.h"
 #include "home/screen/ui_home_manager.h"
+#include "level/win/win_bird.h"
+#include "platform/core/format.h"
 #include "platform/outside/store/store_ledger.h"
 #include "platform/scene/stage.h"
 #include "platform/storage/prefs.h"
@@ -48,6 +52,35 @@ testing::AssertionResult OpenCollection(Driver& game, int level = 6) {
 
 testing::AssertionResult OpenBird(Driver& game, int bird) {
   return Play(game, "press PopupProfile.ShowProfileBird " + std::to_string(bird) + "\n wait 1");
+}
+
+// A gift of a skin the player owns would be no gift.
+TEST(FreeSkinOffer, OffersOnlyABirdThatLacksTheSkinAndNothingOnceAllHaveIt) {
+  Driver game;
+  PlayerData::HighestLevel.Set(31);
+  PlayerData::IsTutorialTaskShown.Set(true);
+  GameConfig::MyBirdOpened.Set(true);
+  ASSERT_TRUE(Play(game, "until screen Home\n wait 3"));
+  PopupManager::Instance().DiscardAll();
+  const int birds = WinBird::GetBirdProfileID(PlayerData::HighestLevel.Get());
+  const int lacking = birds / 2;
+  for (int bird = 0; bird < birds; ++bird) {
+    if (bird != lacking) BirdSkinManager::GiveSkin(bird, 1);
+  }
+  const std::string offered = ProfileDataSO::Instance().Row(lacking).ShownSkinName(1);
+  for (int opening = 0; opening < 6; ++opening) {
+    PopupFreeUnlockNewSkin::Instance().Open();
+    ASSERT_TRUE(Play(game, "until button PopupFreeUnlockNewSkin.Close\n wait 1.5"));
+    EXPECT_TRUE(Play(game, Format("expect text \"{0}\"", offered))) << "opening " << opening;
+    ASSERT_TRUE(Play(game, "press PopupFreeUnlockNewSkin.Close\n wait 1"));
+  }
+
+  BirdSkinManager::GiveSkin(lacking, 1);
+  bool isGoneOn = false;
+  PopupFreeUnlockNewSkin::Instance().Open([&] { isGoneOn = true; });
+  ASSERT_TRUE(Play(game, "wait 1"));
+  EXPECT_FALSE(PopupFreeUnlockNewSkin::IsOpen());
+  EXPECT_TRUE(isGoneOn);
 }
 
 TEST(SkinPurchase, CostsOneCrownPerStepOfRarity) {

@@ -119,15 +119,15 @@ TEST(FreeSkinOffer, FollowsAWinAtLevelElevenAndGoesHome) {
   EXPECT_TRUE(Play(game, "until screen Home"));
 }
 
-TEST(FreeSkinOffer, AnOwnedSkinComesAsTokensAndIsPutOn) {
+// The offer is of a skin that the player lacks, but it may be bought elsewhere while it shows.
+TEST(FreeSkinOffer, ASkinOwnedMeanwhileComesAsTokensAndIsPutOn) {
   Driver game;
   PlayerData::AdTicket.Set(1);
   PlayerData::HighestLevel.Set(4);
-  ASSERT_TRUE(Play(game, "until loaded"));
+  ASSERT_TRUE(Play(game, "until loaded\n open PopupFreeUnlockNewSkin\n wait 2"));
   OwnFirstSkinOfFirstBirds();
   for (int bird = 0; bird < 3; ++bird) BirdSkinManager::WearSkin(bird, 0);
-  ASSERT_TRUE(
-      Play(game, "open PopupFreeUnlockNewSkin\n wait 2\n press PopupFreeUnlockNewSkin.UseTicket"));
+  ASSERT_TRUE(Play(game, "press PopupFreeUnlockNewSkin.UseTicket"));
   EXPECT_EQ(PlayerData::AdTicket.Get(), 0);
   EXPECT_FALSE(OwedRewards::IsEmpty()) << "the tokens are not on record";
   int wearing = 0;
