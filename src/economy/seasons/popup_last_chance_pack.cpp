@@ -30,13 +30,20 @@ void PopupLastChancePack::Bind(Binder& bind) {
 
 void PopupLastChancePack::SetupPack() {
   const bool onSale = SeasonCalendar::IsLastTimeChristMas();
+  const SeasonDates& dates = SeasonCalendar::Dates();
+  _lastChange->SetText(
+      GameLanguage::Get("txt_last_chance_soon", SeasonCalendar::DateText(dates.lastTimeChristMas)));
+  _pack->SetText(
+      GameLanguage::Get("txt_last_chance_now", SeasonCalendar::DateText(dates.endTimeChristMas)));
   _lastChange->GetNode().SetActive(!onSale);
   _pack->GetNode().SetActive(onSale);
 }
 
 void PopupLastChancePack::OnClickBuy() {
   if (!SeasonCalendar::IsLastTimeChristMas()) {
-    return Noti::Instance().ShowNoti(GameLanguage::Get("txt_candy_availability"));
+    return Noti::Instance().ShowNoti(
+        GameLanguage::Get("txt_candy_availability",
+                          SeasonCalendar::DateText(SeasonCalendar::Dates().lastTimeChristMas)));
   }
   _iapPack->Purchase();
 }

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "data/language/game_language.h"
+#include "platform/core/format.h"
+
 namespace roost::SeasonCalendar {
 namespace {
 
@@ -49,6 +52,13 @@ bool IsLastTimeChristMas() { return IsWithin(Dates().lastTimeChristMas, Dates().
 bool IsWeekend() {
   const Weekday day = CurrentDate().DayOfWeek();
   return day == Weekday::Saturday || day == Weekday::Sunday;
+}
+
+std::string DateText(DateTime date) {
+  // Some languages write the first of a month apart, as an ordinal.
+  const char* pattern = date.Day() == 1 ? "txt_date_first_of_month" : "txt_date_day_month";
+  return GameLanguage::Get(pattern, date.Day(),
+                           GameLanguage::Get(Format("txt_month_{0}", date.Month())));
 }
 
 }  // namespace roost::SeasonCalendar

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/date_time.h"
 #include "platform/core/json_record.h"
 
@@ -37,6 +39,9 @@ bool IsHalloweenEvent();
 bool IsTimeChristMas();
 bool IsLastTimeChristMas();
 bool IsWeekend();
+
+/// The day and month of `date` in the player's language, as in "8 January".
+std::string DateText(DateTime date);
 
 }  // namespace SeasonCalendar
 }  // namespace roost

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/language/game_language.h"
 #include "economy/rewards/reward_gain.h"
 #include "economy/seasons/candy_christmas.h"
 #include "economy/seasons/candy_skin_packs.h"
@@ -17,6 +18,7 @@
 #include "framework/global_setting.h"
 #include "framework/popups/popup_manager.h"
 #include "home/collection/bird_skin_manager.h"
+#include "platform/core/format.h"
 #include "platform/outside/store/local_store.h"
 #include "support/outside.h"
 
@@ -81,6 +83,37 @@ TEST(SeasonCalendar, KeepsTheMomentOfItsFirstQuestionAndTheDatesOfItsSettings) {
   moved.endTimeChristMas = DateTime(2024, 12, 1);
   SeasonCalendar::SetDates(moved);
   EXPECT_TRUE(SeasonCalendar::IsTimeChristMas());
+}
+
+// The dates are settings, so the texts that name them must follow.
+TEST(LastChancePack, NamesTheDatesOfItsSettingsInThePlayersLanguage) {
+  Driver game({.now = "2024-12-20T10:00:00"});
+  ArriveAtQuietHome(game);
+  SeasonDates moved = SeasonCalendar::Dates();
+  moved.startTimeChristMas = DateTime(2024, 12, 1);
+  moved.lastTimeChristMas = DateTime(2024, 12, 28);
+  moved.endTimeChristMas = DateTime(2025, 1, 1);
+  SeasonCalendar::SetDates(moved);
+  struct Case {
+    const char* language;
+    const char* soon;
+    const char* now;
+  };
+  for (const Case& each :
+       {Case{"EN", "On sale from 28 December", "Only until 1 January!"},
+        Case{"DE", "Ab 28. Dezember erhältlich", "Nur bis zum 1. Januar!"},
+        Case{"FR", "En vente dès le 28 décembre", "Seulement jusqu'au 1er janvier !"},
+        Case{"JA", "12月28日から販売", "1月1日まで！"}}) {
+    GameLanguage::SetLanguage(each.language);
+    SeasonCalendar::SetCurrentDate(DateTime(2024, 12, 20));
+    ASSERT_TRUE(Play(game, "open PopupLastChancePack\n wait 0.5"));
+    EXPECT_TRUE(Play(game, Format("expect text \"{0}\"", each.soon)));
+    PopupManager::Instance().DiscardAll();
+    SeasonCalendar::SetCurrentDate(DateTime(2024, 12, 30));
+    ASSERT_TRUE(Play(game, "open PopupLastChancePack\n wait 0.5"));
+    EXPECT_TRUE(Play(game, Format("expect text \"{0}\"", each.now)));
+    PopupManager::Instance().DiscardAll();
+  }
 }
 
 TEST(SeasonCountdown, ShowsDaysThenTheLastDayToTheSecondThenStops) {
