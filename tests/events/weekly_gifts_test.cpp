@@ -5,8 +5,10 @@
 #include "economy/balances/owed_rewards.h"
 #include "events/gifts/gifts_manager.h"
 #include "events/gifts/popup_weekly_gifts.h"
+#include "events/gifts/reward_day.h"
 #include "events/gifts/weekly_gifts_ads.h"
 #include "platform/core/format.h"
+#include "platform/scene/draw_order.h"
 #include "platform/storage/prefs.h"
 #include "support/play.h"
 
@@ -26,6 +28,34 @@ std::int64_t Coins() {
 }
 
 int Base() { return AppConfig::Instance().BASE_COIN_VALUE; }
+
+// Beneath its card's face, which covers the whole cell, the mark of a day to claim was never seen.
+TEST(PopupWeeklyGifts, ADayToClaimIsMarkedOverItsCard) {
+  Driver game;
+  ReachGifts();
+  ASSERT_TRUE(Play(game, kOpenPopup));
+  const DrawOrder order;
+  const std::vector<PlacedSurface>& drawn = order.Surfaces();
+  const auto orderOf = [&](const Node& node) {
+    const auto found = std::ranges::find_if(
+        drawn, [&](const PlacedSurface& each) { return &each.surface->GetNode() == &node; });
+    return found - drawn.begin();
+  };
+  int marked = 0;
+  for (RewardDay* day : PopupWeeklyGifts::Find()->GetNode().FindAll<RewardDay>()) {
+    Node& cell = day->GetNode();
+    const Node* ready = cell.Find("cellReady");
+    ASSERT_TRUE(ready);
+    if (!ready->IsActive()) continue;
+    ++marked;
+    for (const PlacedSurface& each : drawn) {
+      const Node& node = each.surface->GetNode();
+      if (!node.IsWithin(cell) || &node == ready || node.WorldRect() != cell.WorldRect()) continue;
+      EXPECT_GT(orderOf(*ready), orderOf(node)) << "a picture as large as its card hides the mark";
+    }
+  }
+  EXPECT_EQ(marked, 1) << "today, the first day";
+}
 
 TEST(PopupWeeklyGifts, EachDayPaysOnceFromTheDayItComesUntilTheWeekWraps) {
   Driver game;
