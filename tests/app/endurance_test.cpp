@@ -135,6 +135,10 @@ void UseEveryFeature(Driver& game) {
       "open PopupDailyGift\n until button PopupDailyGift.OpenGift\n"
       " press PopupDailyGift.OpenGift 0\n wait 3.5",
       "open PopupWeeklyGifts\n until button RewardDay.UpdateCoin\n press RewardDay.UpdateCoin",
+      // A return home makes one automatic offer, so these come by themselves only now and then.
+      "open PopupCoinReward\n until button PopupCoinReward.Claim\n press PopupCoinReward.Claim",
+      "open PopupCallToRate\n until button RateStar.OnClick\n press RateStar.OnClick 3\n"
+      " until button PopupCallToRate.Rate\n press PopupCallToRate.Rate",
       "press ButtonHomeSystem.OnClickButton 3\n wait 2\n press PopupQuest.OnClickChangeTab 1",
       "press ButtonHomeSystem.OnClickButton 1\n wait 1.5\n press PopupProfile.GachaBirdSkin\n"
       " until button PopupGachaOpenBirdSkin.Claim\n press PopupGachaOpenBirdSkin.Claim",
