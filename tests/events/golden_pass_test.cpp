@@ -459,8 +459,7 @@ constexpr char kPassAboutToEnd[] =
     "\"2025-04-01T00:00:00\"}\n pref save_tutorial {\"isUnlockGoldenPass\":true,"
     "\"isUnlockBirdRace\":true}\n pref highest_level 25\n pref KEY_TUTORIAL_TASK 1\n"
     " pref KEY_MY_BIRD_OPENED 1\n until screen Home\n"
-    " until popup PopupGiftAway\n press PopupGiftAway.GetFree\n"
-    " until button PopupCoinReward.Close\n press PopupCoinReward.Close\n wait 3";
+    " until popup PopupGiftAway\n press PopupGiftAway.GetFree\n until button IconGP.OnClick";
 
 RewardPass* FreeCellOf(int level) {
   for (PassItem* row : Stage::Root().FindAll<PassItem>()) {
