@@ -105,14 +105,6 @@ Sprite Atlas::Add(const Raster& raster, std::int64_t frame) {
           raster.opaque};
 }
 
-const Page* Atlas::LeastRecentlyUsed(bool backdrop) const {
-  const Page* oldest = nullptr;
-  for (const Page& page : _pages) {
-    if (page.backdrop == backdrop && (!oldest || page.lastUsed < oldest->lastUsed)) oldest = &page;
-  }
-  return oldest;
-}
-
 void Atlas::Remove(const Page* page) {
   _pages.remove_if([page](const Page& it) { return &it == page; });
 }

@@ -33,6 +33,14 @@ struct Page {
   bool backdrop = false;
   /// The frame that last drew from it.
   std::int64_t lastUsed = 0;
+  /// The stretches of frames that drew from it, each after at least one that did not: a screen
+  /// that the player comes back to draws its backdrop on many, one visited once on one.
+  int occasions = 0;
+
+  void Use(std::int64_t frame) {
+    if (occasions == 0 || lastUsed + 1 < frame) ++occasions;
+    lastUsed = frame;
+  }
 };
 
 /// A raster's place on its page. One without ink has no page.
@@ -51,8 +59,7 @@ class Atlas {
 
   Sprite Add(const Raster& raster, std::int64_t frame);
 
-  /// Of the backdrops, or of the other pages. Null when there are none.
-  const Page* LeastRecentlyUsed(bool backdrop) const;
+  const std::list<Page>& Pages() const { return _pages; }
   void Remove(const Page* page);
 
   /// Of the backdrops, or of the other pages.

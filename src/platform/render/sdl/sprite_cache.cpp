@@ -22,6 +22,12 @@ constexpr std::size_t kBudgetBytes = 40 << 20;
 /// canvases of pixels, as a backdrop keeps only what the canvas shows and a little more: so it
 /// holds three, the home screen's, a level's and one more, at any size of window.
 constexpr float kBackdropCanvases = 4;
+/// Over their budget, the backdrops drawn on one occasion only, as those of a screen visited once,
+/// go first, once no frame draws them. Those that the player comes back to, the home screen's, a
+/// level's and its end's, stay while they fill the budget, and go only beyond this limit, the
+/// fewest occasions first: so a visit to screens shown once leaves them as they were, and resident
+/// memory does not step up as play makes them again.
+constexpr float kMostBackdropCanvases = 6;
 constexpr float kLevelsPerDoubling = 4;
 /// Linear filtering shimmers once a bitmap is drawn at under half its size.
 constexpr int kSurplusLevels = 3;
@@ -67,13 +73,14 @@ void SpriteCache::BeginFrame(Vec2 canvasSize, float pixelsPerUnit) {
   _canvas = {{}, canvasSize};
   _pixelsPerUnit = pixelsPerUnit;
   _windowPixels = canvasSize.x * canvasSize.y * pixelsPerUnit * pixelsPerUnit;
-  const auto backdropBudget =
-      static_cast<std::size_t>(kBackdropCanvases * _windowPixels * sizeof(std::uint32_t));
+  const auto canvases = [&](float count) {
+    return static_cast<std::size_t>(count * _windowPixels * sizeof(std::uint32_t));
+  };
   bool removed = false;
   for (const bool backdrops : {false, true}) {
-    while (_atlas.Bytes(backdrops) > (backdrops ? backdropBudget : kBudgetBytes)) {
-      const Page* page = _atlas.LeastRecentlyUsed(backdrops);
-      if (page->lastUsed == _frame) break;
+    const std::size_t budget = backdrops ? canvases(kBackdropCanvases) : kBudgetBytes;
+    const std::size_t most = backdrops ? canvases(kMostBackdropCanvases) : kBudgetBytes;
+    while (const Page* page = NextToGo(backdrops, budget, most)) {
       for (auto& artworks : _versions) {
         for (auto& [art, versions] : artworks) {
           versions.remove_if([&](Version& it) {
@@ -96,6 +103,22 @@ void SpriteCache::BeginFrame(Vec2 canvasSize, float pixelsPerUnit) {
   }
   ++_frame;
   _makingDo = false;
+}
+
+const Page* SpriteCache::NextToGo(bool backdrops, std::size_t budget, std::size_t most) const {
+  const std::size_t bytes = _atlas.Bytes(backdrops);
+  if (bytes <= budget) return nullptr;
+  // Only backdrops count their occasions; a page that the last frame drew stays.
+  const auto rank = [&](const Page& page) {
+    return std::pair(backdrops ? page.occasions : 0, page.lastUsed);
+  };
+  const Page* next = nullptr;
+  for (const Page& page : _atlas.Pages()) {
+    if (page.backdrop != backdrops || page.lastUsed == _frame) continue;
+    if (backdrops && page.occasions > 1 && bytes <= most) continue;
+    if (!next || rank(page) < rank(*next)) next = &page;
+  }
+  return next;
 }
 
 int SpriteCache::LevelFor(Vec2 size, float scale) const {
@@ -267,7 +290,7 @@ const Sprite* SpriteCache::Find(const DrawItem& item) {
     _makingDo = true;
     return nullptr;
   }
-  if (best->sprite->page) best->sprite->page->lastUsed = _frame;
+  Use(best->sprite->page);
   // What keeps only a part of its artwork depends on where the item is, too.
   if (fits && !best->widening && best->kept.IsEmpty()) {
     const std::span<Found, kFoundWays> found = FoundFor(item);
@@ -285,15 +308,24 @@ bool SpriteCache::Collect(std::chrono::milliseconds patience) {
       return false;
     }
     Version& version = *order.version;
-    // The part that a whole raster replaces has a page of its own, unless it was small.
+    // The part that a whole raster replaces has a page of its own, unless it was small; the
+    // whole takes its place, and the occasions that drew it.
+    const Page* replaced = nullptr;
     if (std::exchange(version.widening, false) && version.sprite && version.sprite->page &&
         !version.sprite->page->shared) {
-      _atlas.Remove(version.sprite->page);
+      replaced = version.sprite->page;
     }
     ++_generation;
     _arrived.push_back(order.art);
     version.sprite.emplace();
     Guarded([&] { version.sprite = _atlas.Add(order.raster.get(), _frame); });
+    if (replaced) {
+      if (Page* page = version.sprite->page; page && !page->shared) {
+        page->backdrop = replaced->backdrop;
+        page->occasions = replaced->occasions;
+      }
+      _atlas.Remove(replaced);
+    }
     ++_rasterised;
     return true;
   };

@@ -34,7 +34,7 @@ class SpriteCache {
   const Sprite* Recall(const DrawItem& item) const;
   void Use(const Sprite& sprite) const { Use(sprite.page); }
   void Use(Page* page) const {
-    if (page) page->lastUsed = _frame;
+    if (page) page->Use(_frame);
   }
 
   /// Orders what `item` will need when it is drawn, and waits for nothing: a screen that is about
@@ -100,6 +100,9 @@ class SpriteCache {
     std::future<Raster> raster;
   };
 
+  /// The page of backdrops, or of the others, that goes next while they take more than `budget`
+  /// bytes, or, of backdrops that the player came back to, more than `most`. Null for none.
+  const Page* NextToGo(bool backdrops, std::size_t budget, std::size_t most) const;
   /// Of an artwork of `size`.
   int LevelFor(Vec2 size, float scale) const;
   /// The version of `item` for drawing it at `scale`, new if there is none.
