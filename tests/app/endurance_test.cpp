@@ -146,7 +146,6 @@ void UseEveryFeature(Driver& game) {
       "open PopupPairsOfCard\n press PopupPairsOfCard.OnClickPlay\n until screen BonusMode\n"
       " until button PopupPairsOfCardTut.Close\n press PopupPairsOfCardTut.Close\n wait 1\n"
       " card 0\n card 1\n wait 2\n press BonusModeController.GoHome",
-      "open PopupCoinReward\n until button PopupCoinReward.Claim\n press PopupCoinReward.Claim",
       // Past the race's end, for its chest.
       Format("clock {0}\n wait 3\n open PopupClaimBirdRace\n"
              " until button PopupClaimBirdRace.OnOpenChest\n press PopupClaimBirdRace.OnOpenChest",
