@@ -39,10 +39,14 @@ TEST(StringHelp, EveryFieldKeepsItsPlace) {
     return StringHelp::GetNameToSave("Anna", "Avatar07", "Frame03", "Theme10", wins, areas, "11");
   };
   EXPECT_EQ(pack("125", "4"), "Anna#070310001250411");
-  EXPECT_EQ(pack("---", "---"), "Anna#070310000000011");
   EXPECT_EQ(pack("123456789012", "100"), "Anna#070310999999911");
   EXPECT_THAT(Unpacked(pack("125", "0")),
               ElementsAre("Anna", "Avatar07", "Frame03", "Theme10", "125", "", "11"));
+  // A count not known yet is no zero, and keeps its field's width, so the next still reads.
+  EXPECT_EQ(pack("---", "---"), "Anna#07031000-----11");
+  EXPECT_THAT(Unpacked(pack("---", "---")),
+              ElementsAre("Anna", "Avatar07", "Frame03", "Theme10", "---", "--", "11"));
+  EXPECT_EQ(StringHelp::GetNameInGame("  Bo b #0101"), "Bo b");
 }
 
 TEST(StringHelp, DecodesAnyText) {

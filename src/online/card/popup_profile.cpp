@@ -82,7 +82,9 @@ void Popup_Profile::OpenOtherProfilePlayer(UserDataProfile profile, bool isPlaye
 
 void Popup_Profile::Check() {
   for (const Ref<Label>& count : {_firstTryWinTxt, _areaCompleteTxt, _costumeOwnerTxt}) {
-    if (count->Text().empty() || count->Text() == "0") {
+    // Empty, or a count not known yet, which comes packed as wide as its field: "--".
+    const std::string& text = count->Text();
+    if (text == "0" || text.find_first_not_of('-') == std::string::npos) {
       count->SetLiteral(UserDataProfile::kUnknownCount);
     }
   }

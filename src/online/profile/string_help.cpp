@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/core/parse.h"
 #include "platform/core/utf8.h"
 
 namespace roost::StringHelp {
 namespace {
 
 constexpr char kSeparator = '#';
+/// What a count holds while it is not known yet; it keeps its field's width.
+constexpr char kUnknown = '-';
 
 struct Field {
   /// From the separator.
@@ -29,13 +32,27 @@ bool IsDigits(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool IsUnknown(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c == kUnknown; });
+}
+
+/// Digits, or zeros and then the unknown mark, as "00---".
+bool IsCount(std::string_view text) {
+  const std::size_t zeros = std::min(text.find_first_not_of('0'), text.size());
+  return IsDigits(text) || IsUnknown(text.substr(zeros));
+}
+
 std::string WithoutLeadingZeros(std::string_view digits) {
   return std::string(digits.substr(std::min(digits.find_first_not_of('0'), digits.size())));
 }
 
+/// A count that is not known, "---", packs as zeros and dashes and keeps its field's width.
 std::string Pack(const Field& field, std::string_view value) {
   if (value.starts_with(field.prefix)) value.remove_prefix(field.prefix.size());
-  const std::string digits = IsDigits(value) ? WithoutLeadingZeros(value) : "";
+  const std::string digits = IsUnknown(value)
+                                 ? std::string(std::min(value.size(), field.width), kUnknown)
+                             : IsDigits(value) ? WithoutLeadingZeros(value)
+                                               : "";
   if (digits.size() > field.width) return std::string(field.width, '9');
   return std::string(field.width - digits.size(), '0') + digits;
 }
@@ -43,13 +60,18 @@ std::string Pack(const Field& field, std::string_view value) {
 std::optional<std::string> Unpack(const Field& field, std::string_view packed) {
   const std::size_t separator = packed.find(kSeparator);
   if (separator == packed.npos || packed.size() - separator < field.offset + field.width) return {};
-  const std::string_view digits = packed.substr(separator + field.offset, field.width);
-  if (!IsDigits(digits)) return {};
-  return std::string(digits);
+  return std::string(packed.substr(separator + field.offset, field.width));
+}
+
+std::optional<std::string> UnpackPicture(const Field& field, std::string_view packed) {
+  std::optional<std::string> digits = Unpack(field, packed);
+  if (!digits || !IsDigits(*digits)) return {};
+  return digits;
 }
 
 std::string UnpackCount(const Field& field, std::string_view packed) {
-  return WithoutLeadingZeros(Unpack(field, packed).value_or(""));
+  const std::optional<std::string> count = Unpack(field, packed);
+  return count && IsCount(*count) ? WithoutLeadingZeros(*count) : "";
 }
 
 }  // namespace
@@ -64,19 +86,20 @@ std::string GetNameToSave(std::string_view nameInGame, std::string_view avatarIn
 }
 
 std::string GetNameInGame(std::string_view packed) {
-  return Utf8::Sanitise(packed.substr(0, packed.find(kSeparator)));
+  return Utf8::Sanitise(Trim(packed.substr(0, packed.find(kSeparator))));
 }
 
 std::string GetAvatarInGame(std::string_view packed) {
-  return std::string(kAvatar.prefix) + Unpack(kAvatar, packed).value_or("01");
+  return std::string(kAvatar.prefix) + UnpackPicture(kAvatar, packed).value_or("01");
 }
 
 std::string GetFrameInGame(std::string_view packed) {
-  return std::string(kFrame.prefix) + Unpack(kFrame, packed).value_or("01");
+  return std::string(kFrame.prefix) + UnpackPicture(kFrame, packed).value_or("01");
 }
 
 std::string GetThemeInGame(std::string_view packed) {
-  return std::string(kTheme.prefix) + WithoutLeadingZeros(Unpack(kTheme, packed).value_or("1"));
+  return std::string(kTheme.prefix) +
+         WithoutLeadingZeros(UnpackPicture(kTheme, packed).value_or("1"));
 }
 
 std::string GetFirstTryWinInGame(std::string_view packed) { return UnpackCount(kWins, packed); }
