@@ -40,7 +40,7 @@ class ProfileCard : public testing::Test {
 
 TEST_F(ProfileCard, SavesANameAvatarAndFrameThatOtherPlayersThenSee) {
   OpenEditor();
-  TypeName("Robin");
+  TypeName("\" Robin  \"");
   // The fifth avatar is open from level 3; on the frame tab, the second from level 20.
   ASSERT_TRUE(
       Play(game,
@@ -84,21 +84,21 @@ TEST_F(ProfileCard, RefusesANameThatBreaksTheRulesOrThatAnotherPlayerHolds) {
     const char* toast;
   };
   for (const auto& [typed, toast] :
-       {Case{"Bo", "3 to 9 characters"}, Case{"Robin Hood", "3 to 9"}}) {
+       {Case{"Bo", "3 to 9 characters"}, Case{"Robin Hood", "3 to 9"}, Case{"\"   \"", "3 to 9"},
+        Case{"\" B o \"", "3 to 9"}}) {
     TypeName(typed);
     ASSERT_TRUE(Play(game, "press Popup_EditProfile.OnClickSaveProfileBtn\n wait 0.3"));
     EXPECT_THAT(Texts(), HasSubstr(toast)) << typed;
+    EXPECT_TRUE(Popup_EditProfile::IsOpen()) << typed;
   }
   TypeName("Robin#1");
   EXPECT_EQ(Popup_EditProfile::Instance().PlayerName(), "") << "the field takes no such character";
 
-  // Another account already holds the very name that this save would send.
+  // Another account already holds the name, though with another avatar than this save's.
   AccountStore others(temp.File("backend.db"));
-  others.SetDisplayName(
-      others.FindOrCreate("other"),
-      StringHelp::GetNameToSave("Robin", Profile().avatar, Profile().frame, Profile().theme,
-                                Profile().firstTryWinCount, Profile().areaCompleteCount,
-                                Profile().costumeOwnerCount));
+  ASSERT_TRUE(others.SetDisplayName(others.FindOrCreate("other"),
+                                    StringHelp::GetNameToSave("Robin", "Avatar09", "Frame01",
+                                                              "Theme1", "3", "1", "0")));
   TypeName("Robin");
   ASSERT_TRUE(Play(game, "wait 3\n press Popup_EditProfile.OnClickSaveProfileBtn\n wait 0.4"));
   EXPECT_THAT(Texts(), HasSubstr("Another player has that name"));

@@ -226,13 +226,12 @@ void Popup_EditProfile::CheckCharacterSpecial() {
 
 void Popup_EditProfile::OnClickSaveProfileBtn() {
   if (!CheckCanSave()) return;
-  const std::string typed = PlayerName();
-  if (!std::ranges::all_of(typed,
-                           [](unsigned char c) { return std::isalnum(c) || std::isspace(c); })) {
+  // Blanks around the name would show as an empty or shifted row to other players.
+  const std::string typed(Trim(PlayerName()));
+  if (!std::ranges::all_of(typed, IsNameCharacter)) {
     return Noti::Instance().ShowNoti(GameLanguage::Get("txt_profile_name_limit_2"));
   }
-  const int length = Utf8::Length(typed);
-  if (length < ProfilePlayerManager::kShortestName || length > ProfilePlayerManager::kLongestName) {
+  if (!ProfilePlayerManager::FitsName(typed)) {
     return Noti::Instance().ShowNoti(GameLanguage::Get("txt_profile_name_limit_1"));
   }
   UserDataProfile& profile = ProfilePlayerManager::Instance().userProfile;

@@ -1,10 +1,14 @@
 #include "online/profile/profile_player_manager.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "data/player/player_data.h"
 #include "home/collection/bird_skin_manager.h"
 #include "home/decoration/chapters/chapter_manager.h"
 #include "online/backend/play_fab_manager.h"
 #include "online/profile/string_help.h"
+#include "platform/core/parse.h"
 #include "platform/core/utf8.h"
 #include "platform/layout/binder.h"
 #include "platform/storage/stored_record.h"
@@ -45,11 +49,16 @@ bool ProfilePlayerManager::ReadProfile() {
     return false;
   }
   userProfile = *stored;
-  const int length = Utf8::Length(userProfile.VisibleName());
-  if (length < kShortestName || length > kLongestName) {
-    userProfile.playerName = UserDataProfile::kNewcomer;
-  }
+  if (!FitsName(userProfile.VisibleName())) userProfile.playerName = UserDataProfile::kNewcomer;
   return true;
+}
+
+bool ProfilePlayerManager::FitsName(std::string_view name) {
+  name = Trim(name);
+  const int blanks = static_cast<int>(
+      std::ranges::count_if(name, [](unsigned char c) { return std::isspace(c); }));
+  const int length = Utf8::Length(name);
+  return length - blanks >= kShortestName && length <= kLongestName;
 }
 
 void ProfilePlayerManager::LoadData() {

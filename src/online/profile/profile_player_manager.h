@@ -29,6 +29,10 @@ class ProfilePlayerManager : public SingletonComponent<ProfilePlayerManager> {
   static constexpr int kShortestName = 3;
   static constexpr int kLongestName = 9;
 
+  /// Whether a visible name, without the blanks around it, is as long as a name may be and shows
+  /// at least `kShortestName` characters that are not blank.
+  static bool FitsName(std::string_view name);
+
   UserDataProfile userProfile;
   UnlockFrameData unlockedFrameData;
 

@@ -51,6 +51,26 @@ std::string IdOfAccount(std::uint64_t number) {
   return digits;
 }
 
+/// Where the name part of a display name ends, and what the game packs beside it begins.
+constexpr char kNameEnd = '#';
+
+/// Whether an account but `player`'s holds `name`, or the part of it that counts.
+bool IsHeld(Database& database, const std::string& player, const std::string& name) {
+  const std::size_t end = name.find(kNameEnd);
+  if (name.empty() || end == 0) return false;
+  if (end == std::string::npos) {
+    return !database
+                .Run("SELECT 1 FROM accounts WHERE display_name = ? AND id != ?", {name, player})
+                .empty();
+  }
+  return !database
+              .Run(
+                  "SELECT 1 FROM accounts WHERE id != ?1 AND"
+                  " substr(display_name, 1, instr(display_name || ?3, ?3) - 1) = ?2",
+                  {player, name.substr(0, end), std::string(1, kNameEnd)})
+              .empty();
+}
+
 int ValueOf(const SqlRow& row) { return SaturatingCast<int>(row.Integer(1)); }
 
 }  // namespace
@@ -102,10 +122,7 @@ AccountProfile AccountStore::Profile(const std::string& player) {
 bool AccountStore::SetDisplayName(const std::string& player, const std::string& name) {
   bool free = true;
   _database.Transaction([&] {
-    free =
-        name.empty() ||
-        _database.Run("SELECT 1 FROM accounts WHERE display_name = ? AND id != ?", {name, player})
-            .empty();
+    free = !IsHeld(_database, player, name);
     if (free) _database.Run("UPDATE accounts SET display_name = ? WHERE id = ?", {name, player});
   });
   return free;

@@ -21,7 +21,9 @@ class AccountStore {
   std::optional<std::string> Find(const std::string& credential);
 
   AccountProfile Profile(const std::string& player);
-  /// False, and nothing changed, when another account holds exactly that name.
+  /// False, and nothing changed, when another account holds that name. A name with a "#" is
+  /// taken when another's part before its first "#" is the same, whatever follows; a name without
+  /// one only when another is exactly it.
   bool SetDisplayName(const std::string& player, const std::string& name);
 
   void SetAvatarUrl(const std::string& player, const std::string& url);
