@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/player/player_data.h"
 #include "data/player/user_data.h"
 #include "economy/quiet_home.h"
 #include "online/backend/play_fab_manager.h"
@@ -64,15 +65,24 @@ TEST_F(ProfileCard, SavesANameAvatarAndFrameThatOtherPlayersThenSee) {
                    " until popup Popup_Profile"));
 }
 
-TEST_F(ProfileCard, AFrameEarnedWithThePassCanBeWornAtOnce) {
+TEST_F(ProfileCard, AFrameEarnedWithThePassIsWornFromItsLevel) {
   ReachQuietHome(game, 45);
   ProfilePlayerManager::Instance().SetGoldenPass(true);
-  // The pass's frame is the seventh, past the level at which a common one would open.
+  // The pass's frame is the seventh, which needs level 120 as its place in the list says.
+  constexpr char kChooseIt[] =
+      "press HomeManager.OnClickProfilePlayer\n until popup Popup_EditProfile\n"
+      " press Popup_EditProfile.OnClickTabButton 1\n wait 0.2\n"
+      " press Profile_ChosseBtn.OnClick 6\n wait 0.2\n";
+  ASSERT_TRUE(Play(game, kChooseIt));
+  EXPECT_THAT(Texts(), HasSubstr("Unlocks at level 120"));
   ASSERT_TRUE(Play(game,
-                   "press HomeManager.OnClickProfilePlayer\n until popup Popup_EditProfile\n"
-                   " press Popup_EditProfile.OnClickTabButton 1\n wait 0.2\n"
-                   " press Profile_ChosseBtn.OnClick 6\n"
-                   " press Popup_EditProfile.OnClickSaveProfileBtn\n until popup Popup_Profile"));
+                   "press Popup_EditProfile.OnClickCloseBtn\n until popup Popup_Profile\n"
+                   " press Popup_Profile.Close\n wait 1"));
+  EXPECT_EQ(Profile().frame, "Frame01");
+
+  PlayerData::HighestLevel.Set(120);
+  ASSERT_TRUE(Play(game, std::string(kChooseIt) + " press Popup_EditProfile.OnClickSaveProfileBtn\n"
+                                                  " until popup Popup_Profile"));
   EXPECT_EQ(Profile().frame, "Frame07");
 }
 
@@ -83,9 +93,8 @@ TEST_F(ProfileCard, RefusesANameThatBreaksTheRulesOrThatAnotherPlayerHolds) {
     const char* typed;
     const char* toast;
   };
-  for (const auto& [typed, toast] :
-       {Case{"Bo", "3 to 9 characters"}, Case{"Robin Hood", "3 to 9"}, Case{"\"   \"", "3 to 9"},
-        Case{"\" B o \"", "3 to 9"}}) {
+  for (const auto& [typed, toast] : {Case{"Bo", "3 to 9 characters"}, Case{"Robin Hood", "3 to 9"},
+                                     Case{"\"   \"", "3 to 9"}, Case{"\" B o \"", "3 to 9"}}) {
     TypeName(typed);
     ASSERT_TRUE(Play(game, "press Popup_EditProfile.OnClickSaveProfileBtn\n wait 0.3"));
     EXPECT_THAT(Texts(), HasSubstr(toast)) << typed;
@@ -96,9 +105,9 @@ TEST_F(ProfileCard, RefusesANameThatBreaksTheRulesOrThatAnotherPlayerHolds) {
 
   // Another account already holds the name, though with another avatar than this save's.
   AccountStore others(temp.File("backend.db"));
-  ASSERT_TRUE(others.SetDisplayName(others.FindOrCreate("other"),
-                                    StringHelp::GetNameToSave("Robin", "Avatar09", "Frame01",
-                                                              "Theme1", "3", "1", "0")));
+  ASSERT_TRUE(others.SetDisplayName(
+      others.FindOrCreate("other"),
+      StringHelp::GetNameToSave("Robin", "Avatar09", "Frame01", "Theme1", "3", "1", "0")));
   TypeName("Robin");
   ASSERT_TRUE(Play(game, "wait 3\n press Popup_EditProfile.OnClickSaveProfileBtn\n wait 0.4"));
   EXPECT_THAT(Texts(), HasSubstr("Another player has that name"));

@@ -31,13 +31,13 @@ constexpr char kFirstTheme[] = "Theme1";
 constexpr int kCommonFrames = 6;
 
 /// What a choice at position i needs, by tab. The first positions keep the template's level. A
-/// frame beyond the common ones is earned, and can be worn from the moment it is.
+/// special frame needs its level too, once it is earned.
 int LevelOf(Profile_SettingType type, int i) {
   switch (type) {
     case Profile_SettingType::Avatar:
       return i < 3 ? 0 : i < 5 ? 3 : i < 7 ? 8 : i < 9 ? 28 : 88;
     case Profile_SettingType::Frame:
-      return i < kCommonFrames ? 20 * i : 0;
+      return 20 * i;
     case Profile_SettingType::Theme:
       return 30 * i;
   }
