@@ -7,9 +7,11 @@
 #include <sstream>
 
 #include "platform/core/format.h"
+#include "platform/core/log.h"
 #include "platform/outside/backend/account_store.h"
 #include "platform/outside/network.h"
 #include "platform/storage/data_folder.h"
+#include "support/damage.h"
 #include "support/outside.h"
 #include "support/temp_folder.h"
 
@@ -102,6 +104,35 @@ TEST_F(BackendTest, AFileThatIsNoDatabaseIsKeptAsideAndANewOneMade) {
   Backend::GetProfile([&](const AccountProfile&) { outcomes.push_back("read"); }, failed);
   AwaitServices();
   EXPECT_THAT(outcomes, ElementsAre("read"));
+}
+
+TEST_F(BackendTest, AFileWithADamagedTableIsKeptAsideAndANewOneMade) {
+  const std::string file = temp.File("backend.db");
+  Backend::UseFile(file);
+  LogIn();
+  Backend::UpdateStatistic("Leaderboard High Level", 30, done, failed);
+  AwaitServices();
+  Backend::UseFile("");
+  DamageTable(file, "statistics");
+
+  std::vector<std::string> warnings;
+  Log::SetListener([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Warning) warnings.emplace_back(line);
+  });
+  Backend::UseFile(file);
+  LogIn();
+  std::vector<BoardEntry> board;
+  Backend::UpdateStatistic("Leaderboard High Level", 40, done, failed);
+  Backend::GetBoard(
+      "Leaderboard High Level", BoardScope::Everybody, 0, 10,
+      [&](const std::vector<BoardEntry>& rows) { board = rows; }, failed);
+  AwaitServices();
+  Log::SetListener({});
+  EXPECT_THAT(outcomes, ElementsAre("done", "done"));
+  ASSERT_EQ(board.size(), 1u);
+  EXPECT_EQ(board[0].value, 40);
+  EXPECT_TRUE(std::filesystem::exists(file + ".damaged-1"));
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("backend.db.damaged-1")));
 }
 
 TEST_F(BackendTest, AnUnreadableDeviceIdIsKeptAsideAndTheInstallLogsInAnew) {

@@ -76,6 +76,8 @@ int ValueOf(const SqlRow& row) { return SaturatingCast<int>(row.Integer(1)); }
 }  // namespace
 
 AccountStore::AccountStore(const std::string& path) : _database(path) {
+  // A damaged page would otherwise fail only the requests that read it, every time.
+  _database.CheckIntegrity();
   for (const char* table : kTables) _database.Run(table);
 }
 

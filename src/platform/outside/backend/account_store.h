@@ -10,7 +10,7 @@
 namespace roost {
 
 /// The local backend's tables, in one SQLite file that several games may use at once. Everything
-/// here throws `DatabaseError`.
+/// here throws `DatabaseError`, and making one does so for a file that is damaged anywhere.
 class AccountStore {
  public:
   explicit AccountStore(const std::string& path);

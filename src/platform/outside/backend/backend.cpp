@@ -22,14 +22,15 @@ std::optional<AccountStore> store;
 /// Empty without a login.
 std::string player;
 
-/// A file that is no database is kept aside, and a new one made in its place.
+/// A file that is damaged, in its header or in any table, is kept aside, and a new one made in its
+/// place.
 void OpenStore(const std::string& file) {
   try {
     store.emplace(file);
   } catch (const DatabaseError& error) {
     if (!error.isDamage || file == ":memory:") throw;
     const std::string aside = DamagedFile::SetAside(file);
-    Log::Error(
+    Log::Warning(
         Format("The backend's file {0} is damaged: {1}. It is kept as {2}, and a new one "
                "is made.",
                file, error.what(), aside));
