@@ -96,6 +96,24 @@ TEST_F(LeaderBoard, RanksEverybodyOnThePodiumAndInTheList) {
   EXPECT_THAT(state["buttons"].ToString(), Not(HasSubstr("OnClickSettingProfileButton")));
 }
 
+TEST_F(LeaderBoard, ALongNameOrAnIdFitsItsPlace) {
+  // A social name has no limit, and a player without a name shows their id of 16 characters.
+  AddOthers({{80, 3}, {70, 2}, {60, 1}, {50, 0}});
+  AccountStore others(temp.File("backend.db"));
+  others.SetDisplayName(others.FindOrCreate("other0"), "Maximiliane Wunderlich-Oberhausen#010101");
+  others.SetDisplayName(others.FindOrCreate("other3"), "");
+  ReachQuietHome(game, 25);
+  ASSERT_TRUE(Play(game, kRankTab));
+  ASSERT_EQ(Ranks().size(), 5);
+  int names = 0;
+  for (const Label* name : PopupLeaderBoard::Instance().GetNode().FindAll<Label>()) {
+    if (name->GetNode().name != "nameText" || !name->GetNode().IsActive()) continue;
+    ++names;
+    EXPECT_FALSE(name->IsClipped()) << name->Text();
+  }
+  EXPECT_EQ(names, 6) << "the podium's three, two rows below it, and the player's own";
+}
+
 TEST_F(LeaderBoard, OpensFromItsOwnLevelOnBeforeTheGameLogsInByItself) {
   AddOthers({{80, 3}});
   ReachQuietHome(game, Const::LEVEL_UNLOCK_RANK);

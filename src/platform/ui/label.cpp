@@ -52,6 +52,7 @@ void Label::Bind(Binder& bind) {
   bind.Field("align", style.align);
   bind.Field("valign", valign);
   bind.Field("wrap", style.wrap);
+  bind.Field("ellipsize", style.ellipsize);
   bind.Field("outline", style.outline);
   bind.Field("outlineColor", outlineColor);
   bind.Field("shadow", shadow);

@@ -167,6 +167,11 @@ const TextRun& Paragraph::RunAt(int offset) const {
   return _runs[std::upper_bound(_ends.begin(), _ends.end() - 1, offset) - _ends.begin()];
 }
 
+Vec2 Paragraph::Cut(float fontSize, float width) {
+  pango_layout_set_ellipsize(_layout.get(), PANGO_ELLIPSIZE_END);
+  return Break(fontSize, width);
+}
+
 Vec2 Paragraph::Break(float fontSize, float width, bool withinWords) {
   pango_layout_set_wrap(_layout.get(), withinWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
   pango_layout_set_attributes(_layout.get(), withinWords ? _anyBreak.get() : _wordBreak.get());

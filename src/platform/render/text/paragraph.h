@@ -23,6 +23,10 @@ class Paragraph {
   /// for a width of 0. Returns the size that it then takes.
   Vec2 Break(float fontSize, float width, bool withinWords = false);
 
+  /// Breaks the text only at its own line breaks, and cuts each line that is longer than `width`
+  /// at `fontSize` to end in an ellipsis. Returns the size that it then takes.
+  Vec2 Cut(float fontSize, float width);
+
   /// Places the glyphs as they were last broken.
   TextLayout Place() const;
 

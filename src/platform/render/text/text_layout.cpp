@@ -38,7 +38,12 @@ TextLayout TextLayout::Fit(std::span<const TextRun> runs, const TextStyle& style
     if (!tooWide && !tooTall) return paragraph.Place();
     if (size > smallest) continue;
 
-    if (tooWide) paragraph.Break(size, lineWidth, true);
+    if (tooWide && style.ellipsize && !style.wrap) {
+      paragraph.Cut(size, std::max(box.x - outline, 1.0F));
+      if (!tooTall) return paragraph.Place();
+    } else if (tooWide) {
+      paragraph.Break(size, lineWidth, true);
+    }
     TextLayout layout = paragraph.Place();
     layout.clipped = true;
     return layout;

@@ -27,6 +27,8 @@ struct TextStyle {
   float outline = 0;
   TextAlign align = TextAlign::Center;
   bool wrap = true;
+  /// Without wrapping, a line too long even at `minFontSize` is cut to the box and ends in "…".
+  bool ellipsize = false;
 
   bool operator==(const TextStyle&) const = default;
 };
