@@ -12,6 +12,7 @@ namespace roost {
 template <class Record>
 Record LoadVersionedRecord(std::string_view key, std::initializer_list<std::string_view> markers) {
   if (std::ranges::all_of(markers, Prefs::Has)) return LoadRecord<Record>(key).value_or(Record());
+  if (Prefs::Has(key)) Prefs::NoteReplaced(key, "was written by an older version");
   for (const std::string_view marker : markers) Prefs::SetInt(marker, 1);
   return {};
 }

@@ -19,7 +19,8 @@ namespace {
 
 struct Entry {
   SqlValue value;
-  bool wrongKindLogged = false;
+  /// That the value is read as something else has been logged.
+  bool replacementNoted = false;
 };
 
 struct KeyHash : std::hash<std::string_view> {
@@ -52,9 +53,7 @@ const Kind* Find(std::string_view key) {
   Entry* entry = FindEntry(key);
   if (!entry) return nullptr;
   const Kind* value = std::get_if<Kind>(&entry->value);
-  if (!value && !std::exchange(entry->wrongKindLogged, true)) {
-    Log::Warning(Format("The preference \"{0}\" holds the wrong kind of value", key));
-  }
+  if (!value) NoteReplaced(key, "holds the wrong kind of value");
   return value;
 }
 
@@ -85,13 +84,19 @@ bool Has(std::string_view key) { return FindEntry(key) != nullptr; }
 
 int GetInt(std::string_view key, int fallback) {
   const auto* value = Find<std::int64_t>(key);
-  return value ? SaturatingCast<int>(*value) : fallback;
+  if (!value) return fallback;
+  const int fitted = SaturatingCast<int>(*value);
+  if (fitted != *value)
+    NoteReplaced(key, Format("holds {0}, out of range", *value), Format("{0}", fitted));
+  return fitted;
 }
 
 float GetFloat(std::string_view key, float fallback) {
   const auto* value = Find<double>(key);
-  const bool fits = value && std::abs(*value) <= std::numeric_limits<float>::max();
-  return fits ? static_cast<float>(*value) : fallback;
+  if (!value) return fallback;
+  if (std::abs(*value) <= std::numeric_limits<float>::max()) return static_cast<float>(*value);
+  NoteReplaced(key, Format("holds {0}, too large", *value));
+  return fallback;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
@@ -99,7 +104,12 @@ std::string GetString(std::string_view key, std::string_view fallback) {
   return value ? *value : std::string(fallback);
 }
 
-bool GetBool(std::string_view key, bool fallback) { return GetInt(key, fallback ? 1 : 0) == 1; }
+bool GetBool(std::string_view key, bool fallback) {
+  const int value = GetInt(key, fallback ? 1 : 0);
+  if (value != 0 && value != 1)
+    NoteReplaced(key, Format("holds {0}, which is no flag", value), "false");
+  return value == 1;
+}
 
 void SetInt(std::string_view key, int value) { Set(key, value); }
 void SetFloat(std::string_view key, float value) { Set(key, std::isnan(value) ? 0.0 : value); }
@@ -151,9 +161,15 @@ void KeepUnreadable(std::string_view key) {
   const std::string aside = Format("{0}.unreadable", key);
   const Entry* entry = FindEntry(key);
   const Entry* kept = FindEntry(aside);
-  if (!entry || (kept && kept->value == entry->value)) return;
-  Log::Error(Format("The preference \"{0}\" is unreadable, and kept as \"{1}\"", key, aside));
-  Set(aside, entry->value);
+  if (!entry) return;
+  NoteReplaced(key, Format("is unreadable, and kept as \"{0}\"", aside));
+  if (!kept || kept->value != entry->value) Set(aside, entry->value);
+}
+
+void NoteReplaced(std::string_view key, std::string_view why, std::string_view replacement) {
+  Entry* entry = FindEntry(key);
+  if (entry && std::exchange(entry->replacementNoted, true)) return;
+  Log::Warning(Format("The preference \"{0}\" {1}; {2} takes its place", key, why, replacement));
 }
 
 bool Commit() {

@@ -36,8 +36,14 @@ std::vector<std::string> Keys();
 /// The key's value as text, whatever its kind; empty when the key is missing.
 std::string Describe(std::string_view key);
 
-/// Copies a value that makes no sense to "<key>.unreadable", before a default replaces it.
+/// Copies a value that makes no sense to "<key>.unreadable", before a default replaces it, and
+/// logs that.
 void KeepUnreadable(std::string_view key);
+
+/// Logs a warning, once for each key and value, that the key's value is read as `replacement`
+/// because it `why`: "is empty", "holds -5, below 0".
+void NoteReplaced(std::string_view key, std::string_view why,
+                  std::string_view replacement = "its default");
 
 /// Notes the value of each key before its first change from here on, until it goes, so that a step
 /// which fails halfway can take back all that it wrote. Only one is noting at a time.

@@ -96,9 +96,15 @@ void PrefsFile::OpenForWriting() {
 
 PrefsFile::Values PrefsFile::Read(Database& database) {
   Values values;
-  for (const SqlRow& row : database.Run("SELECT key, value FROM prefs WHERE key IS NOT NULL")) {
-    if (!std::holds_alternative<std::monostate>(row.columns[1]))
+  for (const SqlRow& row :
+       database.Run("SELECT key, value, typeof(value) FROM prefs WHERE key IS NOT NULL")) {
+    if (!std::holds_alternative<std::monostate>(row.columns[1])) {
       values[row.Text(0)] = row.columns[1];
+    } else {
+      // Nothing writes such a value, so it is damage; the key counts as missing.
+      Log::Warning(Format("The preference \"{0}\" holds {1}; its default takes its place",
+                          row.Text(0), row.Text(2) == "blob" ? "a blob" : "NULL"));
+    }
   }
   return values;
 }

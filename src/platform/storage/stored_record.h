@@ -9,11 +9,15 @@
 namespace roost {
 
 /// The record stored as JSON under `key`. There is none when the key is missing or empty, or when
-/// its text is unreadable; that text is then kept aside, so the caller may store a default.
+/// its text is unreadable; that text is then kept aside, so the caller may store a default. All but
+/// a missing key is logged.
 template <class Record>
 std::optional<Record> LoadRecord(std::string_view key) {
   const std::string text = Prefs::Describe(key);
-  if (text.empty()) return std::nullopt;
+  if (text.empty()) {
+    if (Prefs::Has(key)) Prefs::NoteReplaced(key, "is empty");
+    return std::nullopt;
+  }
   std::optional<Record> record = ParseRecord<Record>(text);
   if (!record) Prefs::KeepUnreadable(key);
   return record;

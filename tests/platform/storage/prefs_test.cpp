@@ -6,8 +6,10 @@
 #include <climits>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/outside/service_log.h"
 #include "platform/storage/data_folder.h"
@@ -317,6 +319,61 @@ TEST_F(PrefsTest, GarbageReadsAsSomethingSafe) {
   EXPECT_EQ(StoredInt{"negative"}.Get(), 0);
   StoredInt{"huge"}.Add(1);
   EXPECT_EQ(StoredInt{"huge"}.Get(), INT_MAX);
+}
+
+struct Tally {
+  int count = 0;
+  JSON_MEMBERS(count)
+};
+
+TEST_F(PrefsTest, WhatTheDefaultReplacesIsLoggedOnceWithItsKey) {
+  struct Case {
+    const char* key;
+    /// As SQL.
+    const char* stored;
+    std::function<void(std::string_view key)> read;
+  };
+  const auto record = [](std::string_view key) { LoadRecord<Tally>(key); };
+  const auto count = [](std::string_view key) { StoredInt{.key = key, .max = 99}.Get(); };
+  const Case cases[] = {
+      {"empty", "''", record},
+      {"null", "NULL", record},
+      {"blob", "x'7b7d'", record},
+      {"shape", "'[1.5]'", record},
+      {"member", "'{\"count\": \"many\"}'", record},
+      {"kind", "'many'", count},
+      {"below", "-5", count},
+      {"above", "1000", count},
+      {"huge", "99999999999", count},
+      {"flag", "2", [](std::string_view key) { StoredFlag{key}.Get(); }},
+      {"real", "1e300", [](std::string_view key) { Prefs::GetFloat(key); }},
+      {"date", "''", [](std::string_view key) { StoredDate{key}.Find(); }},
+  };
+  SaveCoins(0);
+  Database database(temp.File("prefs.db"));
+  for (const Case& each : cases) {
+    database.Run(Format("INSERT INTO prefs VALUES ('{0}', {1})", each.key, each.stored));
+  }
+
+  std::vector<std::string> warnings;
+  Log::SetListener([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Warning) warnings.emplace_back(line);
+  });
+  const DataFolder folder(temp.Path());
+  for (const Case& each : cases) {
+    each.read(each.key);
+    each.read(each.key);
+  }
+  Log::SetListener({});
+  for (const Case& each : cases) {
+    const std::string quoted = Format("\"{0}\"", each.key);
+    EXPECT_EQ(std::ranges::count_if(
+                  warnings,
+                  [&](const std::string& line) { return line.find(quoted) != std::string::npos; }),
+              1)
+        << each.key << " in " << testing::PrintToString(warnings);
+  }
+  EXPECT_EQ(warnings.size(), std::size(cases));
 }
 
 TEST(StoredRecord, AnUnreadableOneIsKeptAsideBeforeItsDefaultReplacesIt) {
