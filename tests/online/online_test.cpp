@@ -93,7 +93,8 @@ TEST_F(Online, TheFirstLoginKeepsAChosenName) {
 
 TEST_F(Online, ADamagedProfileGivesANewcomers) {
   Network::SetReachable(false);
-  for (const char* stored : {"{broken", R"({"playerName": "A name far too long#010101"})"}) {
+  for (const char* stored : {"{broken", R"({"playerName": "A name far too long#010101"})",
+                             R"({"playerName": "   #010101"})"}) {
     Prefs::SetString(ProfilePlayerManager::KEY_PROFILE, stored);
     Launch();
     EXPECT_THAT(Profile().playerName, StartsWith("Player#010101"));
