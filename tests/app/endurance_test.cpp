@@ -205,11 +205,11 @@ bool StoreRecordWithEvery(const std::string& key, const Json& leaf) {
 }
 
 const Garbage kGarbage[] = {
-    {"Empty", [](const std::string& key) { return StoreText(key, ""); }},
+    {"Empty", [](const std::string& key) { return StoreText(key, ""); }, true},
     {"NotJson", [](const std::string& key) { return StoreText(key, "}{ nonsense"); }, true},
     {"JsonOfTheWrongType", [](const std::string& key) { return StoreText(key, "[1.5]"); }, true},
-    {"AHugeNumber", [](const std::string& key) { return StoreNumber(key, INT_MAX); }},
-    {"ANegativeNumber", [](const std::string& key) { return StoreNumber(key, -1); }},
+    {"AHugeNumber", [](const std::string& key) { return StoreNumber(key, INT_MAX); }, true},
+    {"ANegativeNumber", [](const std::string& key) { return StoreNumber(key, -1); }, true},
     {"AVeryLongText",
      [](const std::string& key) { return StoreText(key, std::string(100000, 'x')); }, true},
     {"ARecordOfHugeNumbers",
