@@ -4,6 +4,7 @@
 #include "events/icons/event_time.h"
 #include "platform/layout/binder.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/stored_value.h"
 #include "platform/ui/label.h"
 
 namespace roost {
@@ -28,9 +29,10 @@ DateTime TimeBirdRace::NextSaturday(DateTime now) {
 
 // A stored target that won't parse counts as none, and a new one takes its place.
 void TimeBirdRace::OnFirstActive() {
-  const std::optional<DateTime> stored = DateTime::Parse(Prefs::GetString(kTargetTime));
+  constexpr StoredDate kStored{kTargetTime};
+  const std::optional<DateTime> stored = kStored.Find();
   _time = stored ? *stored : NextSaturday(DateTime::Now());
-  if (!stored) Prefs::SetString(kTargetTime, _time.ToString());
+  if (!stored) kStored.Set(_time);
   Run(CountDown());
 }
 
