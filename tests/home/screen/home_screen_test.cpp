@@ -262,6 +262,23 @@ std::vector<Shown> ShownButtons() {
   return shown;
 }
 
+/// Whether every button of the entries that group several choices is as large as any other to the
+/// touch.
+testing::AssertionResult FullSizeChoices() {
+  constexpr float kTarget = 144;
+  for (const char* entry :
+       {"levelBonusHolder", "moonFestivalPacks", "halloweenPacks", "christmasPack"}) {
+    for (const Button* button : Screens::Main()->Find(entry)->FindAll<Button>()) {
+      const Vec2 size = button->GetNode().WorldRect().Size();
+      if (button->GetNode().IsActive() && (size.x < kTarget || size.y < kTarget)) {
+        return testing::AssertionFailure()
+               << "a button of " << entry << " is " << size.x << "x" << size.y;
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
 testing::AssertionResult StandApart(const std::vector<Shown>& shown) {
   for (std::size_t i = 0; i < shown.size(); ++i) {
     for (std::size_t j = i + 1; j < shown.size(); ++j) {
@@ -304,6 +321,7 @@ TEST(HomeIcons, StandApartWithEveryEventOpenInEverySeasonOnEveryShapeOfWindow) {
       EXPECT_GE(labels.size(), 10U) << "the challenge, save-the-birds, the wheel and the events";
       EXPECT_TRUE(StandApart(labels)) << where;
       EXPECT_TRUE(StandApart(ShownButtons())) << where;
+      EXPECT_TRUE(FullSizeChoices()) << where;
     }
     Stage::SetCanvasSize({1080, 1920});
     const std::string buttons = game.Execute("state")["buttons"].ToString();
