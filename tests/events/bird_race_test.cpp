@@ -247,6 +247,34 @@ TEST_F(RaceLevel, ThePaidPlayOnKeepsTheStreakAndBuysTheMovesToGoOn) {
   EXPECT_EQ(Race().ProcessSeyes, 2);
 }
 
+// A race win is scored in the frame of the level's win, before its popup shows.
+TEST(RaceLevelClosed, AKillBeforeTheRacesWinPopupKeepsTheWinsPoints) {
+  const TempFolder data;
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver game({.data = data.Path()});
+    ASSERT_TRUE(Play(
+        game, R"(pref bird_race {"DartsLevels":3,"ProcessSeyes":2,"isShowPopup":false,)"
+              R"("isCheckClickPlay":true,"MyPlace":0,"_endTime":"2025-03-10T00:00:00"})"
+              "\n pref highest_level 21\n pref KEY_TUTORIAL_TASK 1\n"
+              R"( pref save_tutorial {"isUnlockBirdRace":true})"
+              "\n until screen Home\n wait 3\n level 21\n until button PopupLevelTarget.Close\n"
+              " press PopupLevelTarget.Close"));
+    for (int wave = 0; wave < 8 && !GameManager::Instance().IsWon; ++wave)
+      ASSERT_TRUE(Play(game, "until board\n solve\n wait 0.5"));
+    for (int frame = 0; frame < 600 && PlayerData::HighestLevel.Get() == 21; ++frame)
+      game.RunFrame();
+    ASSERT_EQ(PlayerData::HighestLevel.Get(), 22);
+    game.RunFrame();
+    KillRun();
+  }));
+  ASSERT_TRUE(InOwnRun([&] {
+    Driver game({.data = data.Path()});
+    ASSERT_TRUE(Play(game, "wait 1"));
+    EXPECT_EQ(Race().ProcessSeyes, 3);
+    EXPECT_EQ(Race().DartsLevels, 7);
+  }));
+}
+
 // Closing the game is a way out too: the next start ends the streak. A won level is left freely.
 TEST(RaceLevelClosed, TheNextStartEndsTheStreakUnlessTheLevelWasWon) {
   const std::string race =

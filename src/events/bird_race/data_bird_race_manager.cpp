@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "data/config/const.h"
+#include "data/hub/data_manager.h"
+#include "economy/rewards/reward_gain.h"
 #include "framework/action_event.h"
 #include "online/backend/play_fab_manager.h"
 #include "platform/core/log.h"
@@ -120,6 +122,20 @@ void DataBirdRaceManager::EnterRaceLevel() {
 }
 
 void DataBirdRaceManager::LeaveRaceLevel() { Prefs::Delete(KEY_RACE_LEVEL_OPEN); }
+
+void DataBirdRaceManager::ScoreWin() {
+  WonPoints = 0;
+  const bool counts = DataManager::UserTutorialData.isUnlockBirdRace &&
+                      PlayFabManager::Instance().isLogin && IsRacing();
+  if (!counts) return;
+  ActionEvent::OnUpdateProcessSeye(1);
+  WonPoints = GetCurrentStreak();
+  UserDataBirdRace.UpdateDartsLevels(WonPoints);
+  UserDataBirdRace.FirstTry = 0;
+  UserDataBirdRace.isShowPopup = false;
+  Save();
+  RewardGain::AddEventRewardCollect({REWARDEVENT::Bird_Race, WonPoints});
+}
 
 void DataBirdRaceManager::Save() { SaveRecord(BIRD_RACE, UserDataBirdRace); }
 

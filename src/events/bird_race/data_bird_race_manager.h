@@ -58,6 +58,12 @@ class DataBirdRaceManager : public Component {
   static void EnterRaceLevel();
   /// The race level is won or its streak has ended: closing the game no longer costs anything.
   static void LeaveRaceLevel();
+  /// Scores a won level for the race, when it counts: climbs the ladder and adds the points, in
+  /// the frame of the win, so that a kill before the race's win popup loses none of them. The
+  /// popup only shows `WonPoints`.
+  static void ScoreWin();
+  /// The points of the win that waits for the race's win popup in this run; 0 when none does.
+  static inline int WonPoints = 0;
   static void Save();
   /// A fresh race, ending next Monday.
   static void ResetData();

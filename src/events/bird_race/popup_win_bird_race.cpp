@@ -1,9 +1,7 @@
 #include "events/bird_race/popup_win_bird_race.h"
 
 #include "data/sound/sound_manager.h"
-#include "economy/rewards/reward_gain.h"
 #include "events/bird_race/data_bird_race_manager.h"
-#include "framework/action_event.h"
 #include "level/win/popup_win.h"
 #include "online/boards/bull_seyes_controler_data_sever.h"
 #include "platform/core/format.h"
@@ -19,19 +17,13 @@ void PopupWinBirdRace::Bind(Binder& bind) {
   bind.Handler("Close", &PopupWinBirdRace::Close);
 }
 
-// The climb, the score and the home icon's share are saved in this one frame.
+// The climb and the score were saved at the win; this shows them and tells the backend.
 void PopupWinBirdRace::Show() {
   BasePopup::Show();
-  ActionEvent::OnUpdateProcessSeye(1);
-  const int points = DataBirdRaceManager::GetCurrentStreak();
-  _process->SetText(Format("{0}", points));
-  UserDataBirdRace& race = DataBirdRaceManager::UserDataBirdRace;
-  race.UpdateDartsLevels(points);
-  DataBirdRaceManager::Save();
-  BullSeyesControlerDataSever::SendDataBullSeye(race.DartsLevels);
+  _process->SetText(Format("{0}", DataBirdRaceManager::WonPoints));
+  BullSeyesControlerDataSever::SendDataBullSeye(DataBirdRaceManager::UserDataBirdRace.DartsLevels);
   // Asked after the score, which the backend takes first, so the place counts this win.
   DataBirdRaceManager::FindMyPlace();
-  RewardGain::AddEventRewardCollect({REWARDEVENT::Bird_Race, points});
   SoundManager::Instance().HandlePopupOpen();
 }
 

@@ -13,7 +13,6 @@
 #include "home/screen/d_home.h"
 #include "level/board/game_manager.h"
 #include "level/win/popup_win.h"
-#include "online/backend/play_fab_manager.h"
 #include "platform/layout/binder.h"
 
 namespace roost {
@@ -28,15 +27,9 @@ void ModeGameManager::OnCreate() {
 }
 
 void ModeGameManager::WinBirdRace() {
-  UserDataBirdRace& race = DataBirdRaceManager::UserDataBirdRace;
-  const bool counts = DataManager::UserTutorialData.isUnlockBirdRace &&
-                      PlayFabManager::Instance().isLogin && race.isCheckClickPlay &&
-                      !race.IsOverTime() && race.FirstTry <= 1;
-  if (!counts) return ShowPopupWin();
+  if (DataBirdRaceManager::WonPoints <= 0) return ShowPopupWin();
   PopupWinBirdRace::Instance().Show();
-  race.FirstTry = 0;
-  race.isShowPopup = false;
-  DataBirdRaceManager::Save();
+  DataBirdRaceManager::WonPoints = 0;
 }
 
 // An ended pass takes no eggs; one that was never started gives way to the next here too.

@@ -101,6 +101,7 @@ void GameManager::Win() {
 }
 
 void GameManager::UpdateUserData() {
+  DataBirdRaceManager::ScoreWin();
   DataBirdRaceManager::LeaveRaceLevel();
   UpdateTimePlay();
   UpdateBoosterUsage();
